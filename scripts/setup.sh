@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Wordquill needs, and only what is
+# missing. Safe to run again: a machine that has everything is left untouched.
+#   scripts/setup.sh          everything
+#   scripts/setup.sh native   only the native build and its tests
+set -euo pipefail
+
+native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
+        clang libclang-rt-14-dev zlib1g-dev clang-format wordnet-base)
+windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
+         xvfb xdotool imagemagick xauth)
+
+wanted=("${native[@]}")
+[ "${1:-all}" = native ] || wanted+=("${windows[@]}")
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}"
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+   ! dpkg --print-foreign-architectures | grep -qx i386; then
+  as_root dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+as_root apt-get update -qq
+as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

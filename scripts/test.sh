@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds and runs every test of Wordquill, and ends
+# with one summary line. Works from any directory; builds go to build/.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build
+jobs=$(nproc)
+
+"$root/scripts/setup.sh" || exit 1
+
+passed=0
+failed=0
+broken=()
+
+# Runs ctest in a build folder and adds its counts to the totals.
+count_ctest() {
+  local name=$1 dir=$2 log
+  log=$(mktemp)
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${@:3}" 2>&1 | tee "$log"
+  local line
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  rm -f "$log"
+  if [ -z "$line" ]; then
+    broken+=("$name: no tests ran")
+    return
+  fi
+  local bad total
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+  total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+  [ "$bad" = 0 ] || broken+=("$name")
+}
+
+# Configures and builds one build folder; extra arguments go to cmake.
+build_tree() {
+  local name=$1 dir=$2
+  cmake -S "$root" -B "$dir" -DWORDQUILL_WERROR=ON "${@:3}" >/dev/null &&
+    cmake --build "$dir" -j "$jobs" >"$dir.log" 2>&1 && return 0
+  cat "$dir.log" 2>/dev/null
+  broken+=("$name: build failed")
+  return 1
+}
+
+stage_native() {
+  echo "== native build and tests"
+  build_tree native "$build/native" && count_ctest native "$build/native"
+}
+
+stage_sanitize() {
+  echo "== native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  build_tree sanitize "$build/sanitize" -DWORDQUILL_SANITIZE=ON &&
+    ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+      UBSAN_OPTIONS=print_stacktrace=1 count_ctest sanitize "$build/sanitize"
+}
+
+mkdir -p "$build"
+stage_native
+stage_sanitize
+
+echo
+for problem in "${broken[@]}"; do echo "problem: $problem"; done
+echo "wordquill: $passed passed, $failed failed"
+[ "$failed" = 0 ] && [ ${#broken[@]} = 0 ]
