@@ -3,7 +3,7 @@
 # with one summary line. Works from any directory; builds go to build/.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build
+build=${WORDQUILL_BUILD_DIR:-$root/build}
 jobs=$(nproc)
 
 "$root/scripts/setup.sh" || exit 1

@@ -29,3 +29,10 @@ bool parseWordFile(const char* bytes, std::size_t size, LetterList& list) {
     }
     return true;
 }
+
+void appendRecord(const Entry& entry, std::string& out) {
+    out += entry.word;
+    out += '#';
+    out += entry.meaning;
+    out += '#';
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "store/entry.h"
 
@@ -11,3 +12,7 @@
 // Never reads outside bytes[0..size). Returns false only when memory ran out;
 // the list then holds the records appended before.
 [[nodiscard]] bool parseWordFile(const char* bytes, std::size_t size, LetterList& list);
+
+// Appends entry to out as one record: word '#' meaning '#'. Neither field may
+// hold a '#', or the record reads back as something else.
+void appendRecord(const Entry& entry, std::string& out);

@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoHashAtAll", "just some words\n", {}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
+TEST(AppendRecord, ReadsBackAsTheSameEntries) {
+    LetterList entries{{"", ""}, {"\r\nword", " two\r\nlines "}, {"caf\xE9", "\xFF"}};
+    std::string bytes;
+    for (const Entry& entry : entries) appendRecord(entry, bytes);
+    EXPECT_EQ(bytes, "##\r\nword# two\r\nlines #caf\xE9#\xFF#");
+    LetterList parsed;
+    ASSERT_TRUE(parseWordFile(bytes.data(), bytes.size(), parsed));
+    EXPECT_EQ(parsed, entries);
+}
+
 TEST(ParseWordFileAppend, AddsToWhatTheListHolds) {
     LetterList list{{"first", "kept"}};
     std::string bytes = "second#new#";
