@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds and runs every test of Wordquill, and ends
-# with one summary line. Works from any directory; builds go to build/.
+# with one summary line. Works from any directory; builds go to build/, or to
+# $WORDQUILL_BUILD_DIR when that is set.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${WORDQUILL_BUILD_DIR:-$root/build}
