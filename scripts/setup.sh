@@ -7,7 +7,7 @@ set -euo pipefail
 
 native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
         clang libclang-rt-14-dev zlib1g-dev clang-format wordnet-base)
-windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
+windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386
          xvfb xdotool imagemagick xauth)
 
 wanted=("${native[@]}")
