@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -23,8 +24,11 @@
 
 namespace {
 
-void require(bool holds) {
-    if (!holds) std::abort();
+// A broken property is a finding: say which, and stop with the input kept.
+void require(bool holds, const char* broken) {
+    if (holds) return;
+    std::fprintf(stderr, "finding: %s\n", broken);
+    std::abort();
 }
 
 // floor(log2 size) + 1, the most probes a bisection over size entries takes.
@@ -36,11 +40,11 @@ int probeBound(std::size_t size) {
 
 void checkListLetter(LetterList list) {
     const LetterList original = list;
-    require(listLetter(list));
-    require(resultList == original);
+    require(listLetter(list), "listLetter reported no memory");
+    require(resultList == original, "listLetter gave other entries than the list");
     // The result holds copies: changing the letter list afterwards leaves it as it was.
     for (Entry& entry : list) entry.word += '!';
-    require(resultList == original);
+    require(resultList == original, "listLetter's result changed with the letter list");
 }
 
 void checkSearch(const LetterList& list, const std::string& query) {
@@ -54,15 +58,17 @@ void checkSearch(const LetterList& list, const std::string& query) {
     }
 
     PrefixRun run = findPrefixRun(list, query);
-    require(run.probes <= probeBound(list.size()));
+    require(run.probes <= probeBound(list.size()), "the bisection took too many probes");
     if (expected.empty()) {
-        require(run.first == run.end);
+        require(run.first == run.end, "a run was found where no word begins with the query");
     } else {
-        require(run.first == first && run.end == first + expected.size());
+        require(run.first == first && run.end == first + expected.size(),
+                "the run is not the words that begin with the query");
     }
 
-    require(searchPrefix(list, query));
-    require(resultList == (expected.empty() ? LetterList{NotFoundEntry} : expected));
+    require(searchPrefix(list, query), "searchPrefix reported no memory");
+    require(resultList == (expected.empty() ? LetterList{NotFoundEntry} : expected),
+            "searchPrefix gave other entries than the filter");
 }
 
 }  // namespace

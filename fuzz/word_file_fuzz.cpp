@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -38,8 +39,11 @@ LetterList readRecordsByteByByte(const std::string& bytes) {
     return entries;
 }
 
-void require(bool holds) {
-    if (!holds) std::abort();
+// A broken property is a finding: say which, and stop with the input kept.
+void require(bool holds, const char* broken) {
+    if (holds) return;
+    std::fprintf(stderr, "finding: %s\n", broken);
+    std::abort();
 }
 
 }  // namespace
@@ -50,13 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) std::memcpy(buffer.get(), data, size);
 
     LetterList parsed;
-    require(parseWordFile(buffer.get(), size, parsed));
-    require(parsed == readRecordsByteByByte(std::string(buffer.get(), size)));
+    require(parseWordFile(buffer.get(), size, parsed), "the parser reported no memory");
+    require(parsed == readRecordsByteByByte(std::string(buffer.get(), size)),
+            "the parser disagrees with the byte-by-byte reading");
 
     std::string written;
     for (const Entry& entry : parsed) appendRecord(entry, written);
     LetterList reread;
-    require(parseWordFile(written.data(), written.size(), reread));
-    require(reread == parsed);
+    require(parseWordFile(written.data(), written.size(), reread), "the parser reported no memory");
+    require(reread == parsed, "the entries written out read back differently");
     return 0;
 }

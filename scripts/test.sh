@@ -55,9 +55,33 @@ stage_sanitize() {
       UBSAN_OPTIONS=print_stacktrace=1 count_ctest sanitize "$build/sanitize"
 }
 
+# Each libFuzzer target for 20 seconds, the two side by side; each counts as
+# one test, and a finding fails it.
+stage_fuzz() {
+  echo "== fuzzers, 20 s each"
+  local targets=(word_file prefix_search) pids=() i log
+  for i in "${!targets[@]}"; do
+    WORDQUILL_BUILD_DIR="$build" "$root/scripts/fuzz.sh" "${targets[$i]}" 20 \
+      >"$build/fuzz-${targets[$i]}.log" 2>&1 &
+    pids[$i]=$!
+  done
+  for i in "${!targets[@]}"; do
+    log="$build/fuzz-${targets[$i]}.log"
+    if wait "${pids[$i]}"; then
+      passed=$((passed + 1))
+      grep -E '^(Done|fuzz )' "$log"
+    else
+      failed=$((failed + 1))
+      broken+=("fuzz ${targets[$i]}")
+      grep -vE '^#[0-9]+' "$log" | tail -80
+    fi
+  done
+}
+
 mkdir -p "$build"
 stage_native
 stage_sanitize
+stage_fuzz
 
 echo
 for problem in "${broken[@]}"; do echo "problem: $problem"; done
