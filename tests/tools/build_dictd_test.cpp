@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "source_dictd.h"
+#include "tests/tools/build_expectations.h"
+#include "tests/tools/tool_test_support.h"
+
+namespace {
+
+std::string dictdNumber(std::size_t number) {
+    static const char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    do {
+        text.insert(text.begin(), kDigits[number % 64]);
+        number /= 64;
+    } while (number > 0);
+    return text;
+}
+
+struct Definition {
+    std::string headword;
+    std::string text;
+};
+
+// Writes name.index and the definitions, compressed with zlib as dictzip
+// files are, or plain.
+void writeDictd(const std::filesystem::path& base, const std::vector<Definition>& definitions,
+                bool compressed) {
+    std::string index;
+    std::string dict;
+    for (const Definition& definition : definitions) {
+        index += definition.headword + "\t" + dictdNumber(dict.size()) + "\t" +
+                 dictdNumber(definition.text.size()) + "\n";
+        dict += definition.text;
+    }
+    writeBytes(base.string() + ".index", index);
+    if (!compressed) {
+        writeBytes(base.string() + ".dict", dict);
+        return;
+    }
+    gzFile out = gzopen((base.string() + ".dict.dz").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(gzwrite(out, dict.data(), static_cast<unsigned>(dict.size())),
+              static_cast<int>(dict.size()));
+    ASSERT_EQ(gzclose(out), Z_OK);
+}
+
+const std::vector<Definition> kDefinitions = {
+    {"00-database-info", "This is a test dictionary.\nFree to copy.\n"},
+    {"00-database-short", "Test\n"},
+    {"3-D", "3-D\n   three dimensions\n"},
+    {"caf\xC3\xA9", "caf\xC3\xA9\n   coffee house\n"},
+    {"Quill", "Quill \\Quill\\, n.\n   A feather # used as a pen.\n"},
+    {"quill", "quill\n   second entry\n"},
+    {"zebra", "\n\nzebra\r\n  striped\n\n"},
+};
+
+class BuildDictd : public ToolTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BuildDictd, WritesEveryWordFindableWithItsMeaning) {
+    writeDictd(folder_ / "test", kDefinitions, GetParam());
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "test.index").string(), "--out",
+                           (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("read 5 entries"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("skipped 1 headwords that do not begin with a to z, such as \"3-d\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("replaced 1 \"#\""), std::string::npos) << run.out;
+
+    expectBuiltWords(folder_ / "words",
+                     {{"caf\xE9", "caf\xE9\r\n   coffee house"},
+                      {"quill",
+                       "Quill \\Quill\\, n.\r\n   A feather No. used as a pen.\r\n\r\n"
+                       "quill\r\n   second entry"},
+                      {"zebra", "zebra\r\n  striped"}});
+    EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"),
+              "This is a test dictionary.\r\nFree to copy.");
+}
+
+INSTANTIATE_TEST_SUITE_P(CompressedOrPlain, BuildDictd, testing::Bool());
+
+TEST(DictdNumber, DecodesDictdsBase64) {
+    struct Case {
+        const char* text;
+        bool valid;
+        unsigned long long number;
+    };
+    const Case cases[] = {{"A", true, 0},   {"B", true, 1},        {"/", true, 63},
+                          {"BA", true, 64}, {"zz", true, 51 * 65}, {"", false, 0},
+                          {"A=", false, 0}, {"AB CD", false, 0},   {"//////////////", false, 0}};
+    for (const Case& c : cases) {
+        unsigned long long number = 12345;
+        EXPECT_EQ(decodeDictdNumber(c.text, number), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(number, c.number) << c.text;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "tests/tools/tool_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "{dir}" in an argument stands for the test's folder, which holds a good
+// word list ok.tsv, a bad one bad.tsv and nothing else.
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;  // on standard output for status 0, else on standard error
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLine : public ToolTest, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandLine, ExitsWithStatusAndMessage) {
+    const CommandCase& c = GetParam();
+    writeBytes(folder_ / "ok.tsv", "word\tmeaning\n");
+    writeBytes(folder_ / "bad.tsv", "word\tmeaning\nno tab here\n");
+    std::vector<std::string> args;
+    for (std::string arg : c.args) {
+        std::size_t at = arg.find("{dir}");
+        if (at != std::string::npos) arg.replace(at, 5, folder_.string());
+        args.push_back(arg);
+    }
+    ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    const std::string& shown = c.status == 0 ? run.out : run.err;
+    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    // A failed build leaves nothing behind.
+    if (c.status != 0) {
+        EXPECT_FALSE(fs::exists(folder_ / "out"));
+    }
+}
+
+const std::string kOut = "{dir}/out";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    testing::Values(
+        CommandCase{"Help", {"--help"}, 0, "usage: wordquill-words COMMAND"},
+        CommandCase{"BuildHelp", {"build", "--help"}, 0, "usage: wordquill-words build"},
+        CommandCase{"CheckHelp", {"check", "--help"}, 0, "usage: wordquill-words check DIR"},
+        CommandCase{"NoCommand", {}, 2, "usage: wordquill-words COMMAND"},
+        CommandCase{"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'"},
+        CommandCase{"NoSource", {"build", "--out", kOut}, 2, "no source"},
+        CommandCase{"NoOut", {"build", "--tsv", "{dir}/ok.tsv"}, 2, "no --out folder"},
+        CommandCase{"TwoSources",
+                    {"build", "--tsv", "{dir}/ok.tsv", "--wordnet", "{dir}", "--out", kOut},
+                    2,
+                    "give one source only"},
+        CommandCase{"MissingValue", {"build", "--out", kOut, "--tsv"}, 2, "--tsv needs a value"},
+        CommandCase{"UnknownOption",
+                    {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "-v"},
+                    2,
+                    "unknown argument '-v'"},
+        CommandCase{"BadCodePage",
+                    {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "latin1"},
+                    2,
+                    "--codepage takes a code page number such as 1252, or utf-8, not 'latin1'"},
+        CommandCase{"UnknownCodePage",
+                    {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "4711"},
+                    1,
+                    "this system cannot convert into code page 4711"},
+        CommandCase{"MissingSource",
+                    {"build", "--tsv", "{dir}/none.tsv", "--out", kOut},
+                    1,
+                    "none.tsv: cannot be opened for reading"},
+        CommandCase{"MissingWordNet",
+                    {"build", "--wordnet", "{dir}/none", "--out", kOut},
+                    1,
+                    "index.noun: cannot be opened for reading"},
+        CommandCase{"LineWithoutTab",
+                    {"build", "--tsv", "{dir}/bad.tsv", "--out", kOut},
+                    1,
+                    "bad.tsv line 2: no tab between the word and its meaning"},
+        CommandCase{"DictdNameWithoutIndex",
+                    {"build", "--dictd", "{dir}/ok.tsv", "--out", kOut},
+                    1,
+                    "a dictd index file's name ends in .index"},
+        CommandCase{"CheckWithoutFolder", {"check"}, 2, "give one words folder"},
+        CommandCase{"CheckMissingFolder", {"check", "{dir}/none"}, 1, "none is no folder"}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+}  // namespace

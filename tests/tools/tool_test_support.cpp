@@ -1,0 +1,78 @@
+#include "tests/tools/tool_test_support.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
+#include "lookup/prefix_search.h"
+#include "lookup/result_list.h"
+#include "store/import_words.h"
+#include "words_tool.h"
+
+namespace fs = std::filesystem;
+
+ToolRun runTool(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    ToolRun run;
+    run.status = runWordsTool(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+void writeBytes(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool loadWords(const fs::path& parent) {
+    fs::path home = fs::current_path();
+    fs::current_path(parent);
+    wordStore = WordStore{};
+    bool loaded = importWords();
+    fs::current_path(home);
+    return loaded;
+}
+
+const Entry* findWord(std::string_view word) {
+    if (word.empty() || word[0] < 'a' || word[0] > 'z') return nullptr;
+    const LetterList& list = wordStore[word[0] - 'a'];
+    // The program lists a whole letter for one typed character.
+    if (!(word.size() == 1 ? listLetter(list) : searchPrefix(list, word))) return nullptr;
+    for (const Entry& entry : resultList) {
+        if (entry.word == word) return &entry;
+    }
+    return nullptr;
+}
+
+void ToolTest::SetUp() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    for (char& c : name) {
+        if (c == '/') c = '-';
+    }
+    folder_ =
+        fs::temp_directory_path() / ("wordquill-words-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+}
+
+void ToolTest::TearDown() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    wordStore = WordStore{};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/entry.h"
+
+// What one run of wordquill-words reported.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool in-process, as the command line "wordquill-words args...".
+ToolRun runTool(const std::vector<std::string>& args);
+
+void writeBytes(const std::filesystem::path& file, std::string_view bytes);
+std::string readBytes(const std::filesystem::path& file);
+
+// Loads parent/words with importWords, the way the program does when started
+// in parent, into an emptied wordStore. The current directory is restored.
+bool loadWords(const std::filesystem::path& parent);
+
+// The entry that searchPrefix finds for the query word when that word is one
+// of the results, or nullptr.
+const Entry* findWord(std::string_view word);
+
+// Each test gets its own empty folder, removed afterwards; the process id
+// keeps parallel builds of the tests apart.
+class ToolTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::filesystem::path folder_;
+};

@@ -1,0 +1,208 @@
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "code_page.h"
+#include "letter_lists.h"
+#include "printable.h"
+#include "source_dictd.h"
+#include "source_tsv.h"
+#include "source_wordnet.h"
+#include "word_writer.h"
+#include "words_tool.h"
+
+namespace {
+
+const char kBuildHelp[] =
+    "usage: wordquill-words build SOURCE --out OUT [--codepage N]\n"
+    "\n"
+    "Writes the 26 word files OUT/a.txt to OUT/z.txt (empty ones included) from one\n"
+    "source, sorted in the order the program's search relies on. OUT is created\n"
+    "when needed; nothing outside it is written.\n"
+    "\n"
+    "SOURCE is one of:\n"
+    "  --wordnet DIR    a WordNet 3.0 database: DIR holds index.noun, data.noun and\n"
+    "                   the same for verb, adj and adv (Debian's wordnet-base puts\n"
+    "                   them in /usr/share/wordnet). One entry per lemma, its senses\n"
+    "                   numbered, one per line: \"1. (noun) ...\". The WordNet license\n"
+    "                   is written to OUT/LICENSE.txt: keep it with the word files.\n"
+    "  --dictd INDEX    a dictd dictionary, INDEX being NAME.index with NAME.dict.dz\n"
+    "                   or NAME.dict beside it (e.g. Debian's dict-gcide, dict-wn,\n"
+    "                   freedict-*). Its 00-database-info text, which names the\n"
+    "                   source and license, is written to OUT/INFO.txt.\n"
+    "  --tsv FILE       one \"word<TAB>meaning\" per line; in a meaning \\n is a line\n"
+    "                   break, \\t a tab and \\\\ a backslash.\n"
+    "\n"
+    "  --codepage N     the Windows code page the program runs under (default 1252,\n"
+    "                   Western European). Sources are read as UTF-8 and converted;\n"
+    "                   characters the code page cannot hold, and bytes that are no\n"
+    "                   UTF-8, become \"?\" and are counted. --codepage utf-8 keeps the\n"
+    "                   bytes as they are.\n"
+    "\n"
+    "Headwords: white space at either end is dropped, inner runs of white space\n"
+    "become one space and A-Z become a-z. A headword that does not then begin with\n"
+    "a to z has no word file: such headwords are counted and reported. Entries with\n"
+    "equal headwords are merged into one, their meanings separated by an empty\n"
+    "line. A \"#\" cannot stand in a word file: each one becomes \"No.\". Line breaks\n"
+    "in meanings are written as CR LF.\n";
+
+struct BuildOptions {
+    std::string sourceKind;  // "wordnet", "dictd" or "tsv"
+    std::filesystem::path source;
+    std::filesystem::path out;
+    CodePage codePage;
+};
+
+// Reads the options; on a mistake writes it to err and returns false.
+bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
+                       std::ostream& err) {
+    bool haveOut = false;
+    std::string codePageText;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        std::size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            hasValue = true;
+        }
+        bool known = name == "--wordnet" || name == "--dictd" || name == "--tsv" ||
+                     name == "--out" || name == "--codepage";
+        if (!known) {
+            err << "wordquill-words build: unknown argument '" << args[i] << "'\n";
+            return false;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                err << "wordquill-words build: " << name << " needs a value\n";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (name == "--out") {
+            if (haveOut) {
+                err << "wordquill-words build: --out given twice\n";
+                return false;
+            }
+            options.out = value;
+            haveOut = true;
+        } else if (name == "--codepage") {
+            if (!parseCodePage(value, options.codePage)) {
+                err << "wordquill-words build: --codepage takes a code page number such as 1252, "
+                       "or utf-8, not '"
+                    << value << "'\n";
+                return false;
+            }
+        } else {
+            if (!options.sourceKind.empty()) {
+                err << "wordquill-words build: give one source only (--wordnet, --dictd or "
+                       "--tsv)\n";
+                return false;
+            }
+            options.sourceKind = name.substr(2);
+            options.source = value;
+        }
+    }
+    if (options.sourceKind.empty()) {
+        err << "wordquill-words build: no source: give --wordnet DIR, --dictd INDEX or --tsv "
+               "FILE\n";
+        return false;
+    }
+    if (!haveOut || options.out.empty()) {
+        err << "wordquill-words build: no --out folder\n";
+        return false;
+    }
+    return true;
+}
+
+struct SourceText {
+    std::vector<Entry> entries;
+    std::string license;  // written beside the word files when not empty
+    std::string licenseFile;
+    std::string description;
+};
+
+bool readSource(const BuildOptions& options, SourceText& source, std::string& error) {
+    if (options.sourceKind == "wordnet") {
+        source.licenseFile = "LICENSE.txt";
+        source.description = "WordNet database " + options.source.string();
+        return readWordNet(options.source, source.entries, source.license, error);
+    }
+    if (options.sourceKind == "dictd") {
+        source.licenseFile = "INFO.txt";
+        source.description = "dictd dictionary " + options.source.string();
+        return readDictd(options.source, source.entries, source.license, error);
+    }
+    source.description = "word list " + options.source.string();
+    return readTsv(options.source, source.entries, error);
+}
+
+void report(const BuildOptions& options, const SourceText& source, const FilingCounts& counts,
+            const Conversion& conversion, std::ostream& out) {
+    out << "read " << counts.sourceEntries << " entries from the " << source.description << "\n";
+    out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
+        << describeCodePage(options.codePage) << ")\n";
+    out << "merged " << counts.merged << " entries into another with the same headword\n";
+    out << "skipped " << counts.skipped << " headwords that do not begin with a to z";
+    for (std::size_t i = 0; i < counts.skippedExamples.size(); ++i)
+        out << (i == 0 ? ", such as " : ", ") << printableWord(counts.skippedExamples[i]);
+    out << "\n";
+    out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
+    if (!options.codePage.keepUtf8) {
+        out << "wrote " << conversion.unmappable << " characters that "
+            << describeCodePage(options.codePage) << " cannot hold as \"" << kReplacementByte
+            << "\"\n";
+        out << "wrote " << conversion.invalidUtf8 << " bytes that are no UTF-8 as \""
+            << kReplacementByte << "\"\n";
+    }
+    if (!source.license.empty()) {
+        out << "wrote " << (options.out / source.licenseFile).string()
+            << ": keep it with the word files\n";
+    }
+}
+
+}  // namespace
+
+int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (wantsHelp(args)) {
+        out << kBuildHelp;
+        return kExitOk;
+    }
+    BuildOptions options;
+    if (!parseBuildOptions(args, options, err)) {
+        err << "'wordquill-words build --help' tells more\n";
+        return kExitUsage;
+    }
+    Conversion conversion;
+    if (!openConversion(options.codePage, conversion)) {
+        err << "wordquill-words build: this system cannot convert into "
+            << describeCodePage(options.codePage) << "\n";
+        return kExitFailed;
+    }
+    SourceText source;
+    std::string error;
+    WordStore letters;
+    FilingCounts counts;
+    bool done = readSource(options, source, error);
+    if (done) {
+        fileEntries(source.entries, conversion, letters, counts);
+        source.entries = {};
+        sortAndMerge(letters, counts);
+        done = writeWordFiles(letters, options.out, error);
+    }
+    if (done && !source.license.empty()) {
+        std::string license;
+        convertText(conversion, source.license, license);
+        done = writeTextFile(options.out / source.licenseFile, license, error);
+    }
+    closeConversion(conversion);
+    if (!done) {
+        err << "wordquill-words build: " << error << "\n";
+        return kExitFailed;
+    }
+    report(options, source, counts, conversion, out);
+    return kExitOk;
+}

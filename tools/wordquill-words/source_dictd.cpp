@@ -1,0 +1,138 @@
+#include "source_dictd.h"
+
+#include <zlib.h>
+
+#include <string_view>
+#include <system_error>
+
+#include "source_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int base64Digit(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// The definitions file beside index: NAME.dict.dz, else NAME.dict.
+bool findDefinitions(const fs::path& index, fs::path& definitions, std::string& error) {
+    std::string name = index.string();
+    const std::string suffix = ".index";
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        error = name + ": a dictd index file's name ends in .index";
+        return false;
+    }
+    std::string base = name.substr(0, name.size() - suffix.size());
+    std::error_code code;
+    for (const char* ending : {".dict.dz", ".dict"}) {
+        if (fs::is_regular_file(base + ending, code)) {
+            definitions = base + ending;
+            return true;
+        }
+    }
+    error = "found neither " + base + ".dict.dz nor " + base + ".dict beside the index";
+    return false;
+}
+
+// Reads the definitions whole; zlib reads dictzip (gzip) and plain files alike.
+bool readDefinitions(const fs::path& file, std::string& bytes, std::string& error) {
+    gzFile in = gzopen(file.string().c_str(), "rb");
+    if (in == nullptr) {
+        error = file.string() + ": cannot be opened for reading";
+        return false;
+    }
+    char chunk[1 << 16];
+    int got;
+    while ((got = gzread(in, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
+    bool complete = got == 0;
+    int status = Z_OK;
+    const char* message = gzerror(in, &status);
+    if (!complete) error = file.string() + ": cannot be read (" + message + ")";
+    gzclose(in);
+    return complete;
+}
+
+bool isDictdInfo(std::string_view headword) {
+    return headword.substr(0, 10) == "00database" || headword.substr(0, 11) == "00-database";
+}
+
+// The definition text as a meaning: blank lines at both ends dropped, CR LF.
+std::string meaningOf(std::string_view definition) {
+    definition = trimEnd(definition);
+    while (!definition.empty() && (definition.front() == '\n' || definition.front() == '\r'))
+        definition.remove_prefix(1);
+    std::string meaning;
+    appendWithCrLf(definition, meaning);
+    return meaning;
+}
+
+}  // namespace
+
+bool decodeDictdNumber(std::string_view text, unsigned long long& number) {
+    if (text.empty()) return false;
+    number = 0;
+    for (char c : text) {
+        int digit = base64Digit(c);
+        if (digit < 0 || number > (~0ULL >> 6)) return false;
+        number = number * 64 + static_cast<unsigned long long>(digit);
+    }
+    return true;
+}
+
+bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& info,
+               std::string& error) {
+    fs::path definitionsFile;
+    std::string lines;
+    std::string definitions;
+    if (!readFileBytes(index, lines, error) || !findDefinitions(index, definitionsFile, error) ||
+        !readDefinitions(definitionsFile, definitions, error))
+        return false;
+
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        std::string_view line(lines.data() + start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+
+        auto fail = [&](const std::string& problem) {
+            error = index.string() + " line " + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        };
+        std::size_t tab1 = line.find('\t');
+        std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab2 == std::string_view::npos) return fail("not headword TAB offset TAB length");
+        std::size_t tab3 = line.find('\t', tab2 + 1);
+        std::string_view headword = line.substr(0, tab1);
+        unsigned long long offset = 0;
+        unsigned long long length = 0;
+        if (!decodeDictdNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), offset) ||
+            !decodeDictdNumber(
+                line.substr(tab2 + 1, tab3 == std::string_view::npos ? std::string_view::npos
+                                                                     : tab3 - tab2 - 1),
+                length))
+            return fail("offset or length is no dictd base-64 number");
+        if (offset > definitions.size() || length > definitions.size() - offset)
+            return fail("the definition lies beyond the end of " + definitionsFile.string());
+
+        std::string_view definition(definitions.data() + offset, length);
+        if (isDictdInfo(headword)) {
+            if (headword == "00-database-info" || headword == "00databaseinfo")
+                info = meaningOf(definition);
+            continue;
+        }
+        entries.push_back(Entry{std::string(headword), meaningOf(definition)});
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/entry.h"
+
+// Reads a dictionary in the dictd format: index is NAME.index, whose lines
+// are headword TAB offset TAB length (offset and length in dictd's base 64),
+// and the definitions are in NAME.dict.dz (dictzip, read with zlib) or
+// NAME.dict beside it. Each index line becomes one entry; its meaning is the
+// definition with line breaks as CR LF and the blank lines at its ends
+// dropped. dictd's own entries ("00-database-..." and "00database...") are
+// no words: info is set to the text of 00-database-info, where dictionaries
+// name their source and license. On failure sets error and returns false.
+bool readDictd(const std::filesystem::path& index, std::vector<Entry>& entries, std::string& info,
+               std::string& error);
+
+// Decodes a number in dictd's base 64 (A-Z a-z 0-9 + /, most significant
+// digit first). False on an empty text, another character, or overflow.
+bool decodeDictdNumber(std::string_view text, unsigned long long& number);

@@ -1,0 +1,53 @@
+#include "source_text.h"
+
+#include <fstream>
+#include <system_error>
+
+bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+    std::error_code code;
+    if (std::filesystem::is_directory(file, code)) {
+        error = file.string() + ": is a directory, not a file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be opened for reading";
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        error = file.string() + ": size cannot be told";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), size);
+    if (in.gcount() != size) {
+        error = file.string() + ": read failed";
+        return false;
+    }
+    return true;
+}
+
+void appendWithCrLf(std::string_view text, std::string& out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+}
+
+std::string_view trimEnd(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
+                       text[end - 1] == '\n'))
+        --end;
+    return text.substr(0, end);
+}

@@ -1,0 +1,52 @@
+#include "source_tsv.h"
+
+#include <string_view>
+
+#include "source_text.h"
+
+namespace {
+
+std::string unescapeMeaning(std::string_view text) {
+    std::string meaning;
+    meaning.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'n' || next == 't' || next == '\\')) {
+            meaning += next == 'n' ? "\r\n" : next == 't' ? "\t" : "\\";
+            ++i;
+        } else {
+            meaning += text[i];
+        }
+    }
+    return meaning;
+}
+
+}  // namespace
+
+bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std::string& error) {
+    std::string bytes;
+    if (!readFileBytes(file, bytes, error)) return false;
+    std::string_view text(bytes);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            error = file.string() + " line " + std::to_string(lineNumber) +
+                    ": no tab between the word and its meaning";
+            return false;
+        }
+        entries.push_back(
+            Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/entry.h"
+
+// Reads a hand-written word list: one "word<TAB>meaning" per line. In a
+// meaning, "\n" is a line break (written as CR LF), "\t" a tab and "\\" a
+// backslash; any other backslash stays as it is. Empty lines are skipped, a
+// CR before the line feed and a UTF-8 byte-order mark at the start are
+// dropped. A line without a tab is an error. On failure sets error (with the
+// line number) and returns false.
+bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std::string& error);

@@ -1,0 +1,45 @@
+#include "word_check.h"
+
+#include "source_text.h"
+#include "store/byte_order.h"
+#include "store/entry.h"
+#include "store/word_file.h"
+
+WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
+    WordFileCheck check;
+    check.letter = letter;
+    std::string bytes;
+    std::string error;
+    if (!readFileBytes(dir / (std::string(1, letter) + ".txt"), bytes, error)) return check;
+    LetterList list;
+    if (!parseWordFile(bytes.data(), bytes.size(), list)) return check;
+    check.readable = true;
+    check.entries = list.size();
+
+    std::size_t consumed = 0;  // the bytes the complete records take up
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Entry& entry = list[i];
+        consumed += entry.word.size() + entry.meaning.size() + 2;
+        if (entry.word.empty() || entry.word[0] != letter)
+            check.wrongLetter.push_back({i + 1, entry.word});
+        if (!check.orderBroken && i > 0 && ordersBefore(entry.word, list[i - 1].word)) {
+            check.orderBroken = true;
+            check.breakBefore = {i, list[i - 1].word};
+            check.breakAfter = {i + 1, entry.word};
+        }
+    }
+    // A last record without its closing "#" counts one byte more than there is.
+    if (consumed > bytes.size()) {
+        check.tailIsUnclosedRecord = true;
+        const Entry& last = list.back();
+        check.tailBytes = last.word.size() + 1 + last.meaning.size();
+    } else {
+        check.tailBytes = bytes.size() - consumed;
+    }
+    return check;
+}
+
+bool passes(const WordFileCheck& check) {
+    return check.readable && check.wrongLetter.empty() && !check.orderBroken &&
+           check.tailBytes == 0;
+}
