@@ -39,7 +39,8 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("replaced 2 \"#\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("wrote 3 characters that code page 1252 cannot hold"), std::string::npos)
+    EXPECT_NE(run.out.find("wrote 3 characters as \"?\" that code page 1252 cannot hold"),
+              std::string::npos)
         << run.out;
 
     expectBuiltWords(folder_ / "words",

@@ -120,21 +120,21 @@ bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& optio
 
 struct SourceText {
     std::vector<Entry> entries;
-    std::string license;  // written beside the word files when not empty
-    std::string licenseFile;
+    std::string notice;  // the source's license or info, written beside the word files
+    std::string noticeFile;
     std::string description;
 };
 
 bool readSource(const BuildOptions& options, SourceText& source, std::string& error) {
     if (options.sourceKind == "wordnet") {
-        source.licenseFile = "LICENSE.txt";
+        source.noticeFile = "LICENSE.txt";
         source.description = "WordNet database " + options.source.string();
-        return readWordNet(options.source, source.entries, source.license, error);
+        return readWordNet(options.source, source.entries, source.notice, error);
     }
     if (options.sourceKind == "dictd") {
-        source.licenseFile = "INFO.txt";
+        source.noticeFile = "INFO.txt";
         source.description = "dictd dictionary " + options.source.string();
-        return readDictd(options.source, source.entries, source.license, error);
+        return readDictd(options.source, source.entries, source.notice, error);
     }
     source.description = "word list " + options.source.string();
     return readTsv(options.source, source.entries, error);
@@ -152,14 +152,13 @@ void report(const BuildOptions& options, const SourceText& source, const FilingC
     out << "\n";
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
     if (!options.codePage.keepUtf8) {
-        out << "wrote " << conversion.unmappable << " characters that "
-            << describeCodePage(options.codePage) << " cannot hold as \"" << kReplacementByte
-            << "\"\n";
-        out << "wrote " << conversion.invalidUtf8 << " bytes that are no UTF-8 as \""
-            << kReplacementByte << "\"\n";
+        out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte
+            << "\" that " << describeCodePage(options.codePage) << " cannot hold\n";
+        out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte
+            << "\" that are no UTF-8\n";
     }
-    if (!source.license.empty()) {
-        out << "wrote " << (options.out / source.licenseFile).string()
+    if (!source.notice.empty()) {
+        out << "wrote " << (options.out / source.noticeFile).string()
             << ": keep it with the word files\n";
     }
 }
@@ -193,10 +192,10 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         sortAndMerge(letters, counts);
         done = writeWordFiles(letters, options.out, error);
     }
-    if (done && !source.license.empty()) {
-        std::string license;
-        convertText(conversion, source.license, license);
-        done = writeTextFile(options.out / source.licenseFile, license, error);
+    if (done && !source.notice.empty()) {
+        std::string notice;
+        convertText(conversion, source.notice, notice);
+        done = writeTextFile(options.out / source.noticeFile, notice, error);
     }
     closeConversion(conversion);
     if (!done) {
