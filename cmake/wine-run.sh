@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs one Windows program under 32-bit Wine, headless, in a Wine prefix of
+# the build's own:
+#   wine-run.sh PREFIX PROGRAM [ARGUMENTS...]
+#   wine-run.sh PREFIX            only makes the prefix, if it is not there yet
+# The prefix is made on first use, with Wine's null graphics driver so that no
+# display is needed. Tests start many of these at once: a lock makes sure only
+# the first one makes the prefix and the others wait for it.
+set -euo pipefail
+prefix=$1
+shift
+
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
+# No Mono or Gecko: Wordquill needs neither, and wineboot would ask for them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+ready=$prefix/.wordquill-ready
+if [ ! -e "$ready" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ ! -e "$ready" ]; then
+    rm -rf "$prefix"
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    wineserver -w
+    touch "$ready"
+  fi
+  exec 9>&-
+fi
+
+[ $# -gt 0 ] || exit 0
+exec wine "$@"
