@@ -1,0 +1,127 @@
+#include "tests/windows/program_harness.h"
+
+#include "tests/windows/test_folder.h"
+
+namespace {
+
+std::wstring toWide(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    int length =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
+}
+
+std::string fromWide(const std::wstring& wide) {
+    if (wide.empty()) return std::string();
+    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                     0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
+                        nullptr, nullptr);
+    return text;
+}
+
+struct WindowSearch {
+    DWORD processId;
+    const char* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindow(HWND window, LPARAM parameter) {
+    WindowSearch& search = *reinterpret_cast<WindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (owner == search.processId && lstrcmpiA(name, search.className) == 0) {
+        search.found.push_back(window);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::string programPath() {
+    return hostPath(WORDQUILL_PROGRAM);
+}
+
+bool startProgram(RunningProgram& program, const std::string& folder, const std::string& arguments,
+                  WORD showCommand) {
+    std::string path = programPath();
+    std::string commandLine = "\"" + path + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = showCommand;
+    program.started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                     nullptr, folder.c_str(), &startup, &program.process) != 0;
+    if (program.started) WaitForInputIdle(program.process.hProcess, 10000);
+    return program.started;
+}
+
+void stopProgram(RunningProgram& program) {
+    if (!program.started) return;
+    if (WaitForSingleObject(program.process.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(program.process.hProcess, 1);
+        WaitForSingleObject(program.process.hProcess, 10000);
+    }
+    CloseHandle(program.process.hThread);
+    CloseHandle(program.process.hProcess);
+    program.started = false;
+}
+
+std::vector<HWND> programWindows(const RunningProgram& program, const char* className) {
+    WindowSearch search{program.process.dwProcessId, className, {}};
+    EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND waitForWindow(const RunningProgram& program, const char* className, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    do {
+        std::vector<HWND> found = programWindows(program, className);
+        if (!found.empty()) return found.front();
+        Sleep(10);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+bool waitForExit(RunningProgram& program, DWORD& exitCode, DWORD timeoutMs) {
+    if (WaitForSingleObject(program.process.hProcess, timeoutMs) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(program.process.hProcess, &exitCode) != 0;
+}
+
+std::string windowText(HWND window) {
+    LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    LRESULT copied = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
+                                  reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<std::size_t>(copied));
+    return fromWide(text);
+}
+
+void setWindowText(HWND window, const std::string& text) {
+    std::wstring wide = toWide(text);
+    SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+std::vector<std::string> listBoxItems(HWND list) {
+    std::vector<std::string> items;
+    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+        LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i),
+                                      reinterpret_cast<LPARAM>(&item[0]));
+        item.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
+        items.push_back(fromWide(item));
+    }
+    return items;
+}
+
+void closeWindow(HWND window) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Runs the built Wordquill.exe as a process of its own and looks at it from
+// outside, the way another program on the desktop would. Texts of its
+// controls are read with the wide messages and converted to the ANSI code
+// page: Wine garbles an ANSI LB_GETTEXT sent to another process.
+
+struct RunningProgram {
+    PROCESS_INFORMATION process{};
+    bool started = false;
+};
+
+// The built program's path, as this test program sees it.
+std::string programPath();
+
+// Starts the program in folder with the given command-line arguments (after
+// its own name) and the show command of its start-up information.
+[[nodiscard]] bool startProgram(RunningProgram& program, const std::string& folder,
+                                const std::string& arguments = "",
+                                WORD showCommand = SW_SHOWNORMAL);
+
+// Ends the program if it still runs and closes its handles.
+void stopProgram(RunningProgram& program);
+
+// The program's top-level windows of the class, hidden ones included.
+std::vector<HWND> programWindows(const RunningProgram& program, const char* className);
+
+// Waits until the program has a top-level window of the class (a message box
+// is "#32770"); null when none came within timeoutMs.
+HWND waitForWindow(const RunningProgram& program, const char* className, DWORD timeoutMs = 30000);
+
+// Waits for the process to end; false when it still ran after timeoutMs.
+[[nodiscard]] bool waitForExit(RunningProgram& program, DWORD& exitCode, DWORD timeoutMs = 30000);
+
+// The text of any window or control, even one of another process.
+std::string windowText(HWND window);
+
+// Sets the text of a control of another process, as a user's typing would.
+void setWindowText(HWND window, const std::string& text);
+
+std::vector<std::string> listBoxItems(HWND list);
+
+// Asks the window to close, as its close button does.
+void closeWindow(HWND window);

@@ -1,0 +1,134 @@
+// Wordquill.exe as a process of its own, started in a folder the way a user
+// starts it, and looked at from outside.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "res/resource_ids.h"
+#include "tests/windows/program_harness.h"
+#include "tests/windows/test_folder.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+class Program : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = makeTestFolder(std::string("program-") +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        stopProgram(program_);
+        removeTestFolder(folder_);
+    }
+    void writeDictionary() {
+        writeWords(folder_, {{'q',
+                              {{"quack", "the sound of a duck"},
+                               {"quill", "a pen made from a feather"},
+                               {"quilt", "a warm bed cover"}}},
+                             {'z', {{"zebra", "a striped horse"}}}});
+    }
+
+    std::string folder_;
+    RunningProgram program_;
+};
+
+// The main window as another program finds it: by its class, with its
+// title, place, size and style, working, and closed with exit code 0.
+void expectWorkingWindowThatClosesWithZero(RunningProgram& program) {
+    HWND window = waitForWindow(program, "WQUILWND");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(windowText(window), "Wordquill v1.0 - Written by Quennet");
+    RECT frame;
+    ASSERT_TRUE(GetWindowRect(window, &frame));
+    EXPECT_EQ(frame.left, 400);
+    EXPECT_EQ(frame.top, 200);
+    EXPECT_EQ(frame.right - frame.left, 300);
+    EXPECT_EQ(frame.bottom - frame.top, 350);
+    // The platform adds WS_CLIPSIBLINGS to every top-level window, and the
+    // window is shown by now.
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)),
+              0x80C80000u | WS_CLIPSIBLINGS | WS_VISIBLE);
+    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_WINDOWEDGE, WS_EX_CLIENTEDGE);
+
+    // Typing reaches the program's lookup.
+    setWindowText(GetDlgItem(window, IDC_WORD), "qui");
+    EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)), (Items{"quill", "quilt"}));
+    setWindowText(GetDlgItem(window, IDC_WORD), "Q");
+    EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)), Items{"No Result"});
+
+    closeWindow(window);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(waitForExit(program, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+}
+
+TEST_F(Program, OpensItsWindowAndEndsWithZeroWhenClosed) {
+    writeDictionary();
+    ASSERT_TRUE(startProgram(program_, folder_));
+    expectWorkingWindowThatClosesWithZero(program_);
+}
+
+// Arguments are ignored, whatever they look like.
+TEST_F(Program, IgnoresItsArguments) {
+    writeDictionary();
+    const char* argumentSets[] = {"extra", "/?", "-h --words=elsewhere",
+                                  "words\\q.txt \"two words\""};
+    for (const char* arguments : argumentSets) {
+        SCOPED_TRACE(arguments);
+        ASSERT_TRUE(startProgram(program_, folder_, arguments));
+        expectWorkingWindowThatClosesWithZero(program_);
+        stopProgram(program_);
+    }
+}
+
+// The first display follows the show command the program was started with.
+TEST_F(Program, FirstShowsItselfWithTheShowCommandItWasGiven) {
+    writeDictionary();
+    ASSERT_TRUE(startProgram(program_, folder_, "", SW_SHOWMINNOACTIVE));
+    HWND window = waitForWindow(program_, "WQUILWND");
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 500 && !IsIconic(window); ++i) Sleep(10);
+    EXPECT_TRUE(IsIconic(window));
+    // Restored, it stands at its usual place.
+    ShowWindowAsync(window, SW_RESTORE);
+    for (int i = 0; i < 500 && IsIconic(window); ++i) Sleep(10);
+    RECT frame;
+    ASSERT_TRUE(GetWindowRect(window, &frame));
+    EXPECT_EQ(frame.left, 400);
+    EXPECT_EQ(frame.top, 200);
+    closeWindow(window);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(waitForExit(program_, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+}
+
+// Without words\ the program says so, never shows its window, and ends with
+// 0 once the message is dismissed.
+TEST_F(Program, WithoutWordsReportsTheFailureAndEndsWithZero) {
+    ASSERT_TRUE(startProgram(program_, folder_));
+    HWND box = nullptr;
+    DWORD start = GetTickCount();
+    while (box == nullptr && GetTickCount() - start < 30000) {
+        for (HWND window : programWindows(program_, "WQUILWND")) {
+            ASSERT_FALSE(IsWindowVisible(window)) << "the main window was shown";
+        }
+        for (HWND candidate : programWindows(program_, "#32770")) {
+            if (IsWindowVisible(candidate)) box = candidate;
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(windowText(box), "Error");
+    EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), "Importing Words Failed");
+
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(waitForExit(program_, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(programWindows(program_, "WQUILWND").empty());
+}
+
+}  // namespace
