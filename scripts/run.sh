@@ -1,9 +1,100 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Wordquill. The window program is not built yet:
-# for now this builds the portable core and runs its tests.
+# Sets up what is missing, builds Wordquill.exe and starts it under Wine in a
+# folder that holds a words directory.
+#
+# With a display the window opens there, and the script returns when it is
+# closed. Without one (no DISPLAY) the program runs on a virtual X server: the
+# script types a sample prefix, selects a word, saves a screenshot, closes the
+# window and says where the screenshot is.
+#
+#   scripts/run.sh
+#   WORDQUILL_SCREENSHOT=FILE scripts/run.sh   the screenshot goes to FILE
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh" native
-cmake -S "$root" -B "$root/build/native" >/dev/null
-cmake --build "$root/build/native" -j "$(nproc)"
-ctest --test-dir "$root/build/native" --output-on-failure
+build=${WORDQUILL_BUILD_DIR:-$root/build}
+
+# The dictionary the program shows: the one place that chooses it.
+words_source=$root/res/sample-words
+
+# What the headless run types, and which item of the list it then selects.
+sample_prefix=qui
+sample_item=2
+
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build/windows" --target Wordquill -j "$(nproc)" >"$build/windows-run.log" 2>&1 ||
+  { cat "$build/windows-run.log"; exit 1; }
+program=$build/windows/Wordquill.exe
+
+run=$build/run
+rm -rf "$run/folder"
+mkdir -p "$run/folder"
+cp -r "$words_source" "$run/folder/words"
+
+export WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Makes the Wine prefix of this run on first use.
+prepare_prefix() {
+  export WINEPREFIX=$1
+  [ -e "$WINEPREFIX/.wordquill-ready" ] && return 0
+  rm -rf "$WINEPREFIX"
+  echo "run: making the Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  # With no window manager, Wine draws the title bar and the frame itself.
+  [ "${2:-}" = own-frame ] &&
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.wordquill-ready"
+}
+
+if [ -n "${DISPLAY:-}" ]; then
+  prepare_prefix "$run/wine"
+  echo "run: starting $program in $run/folder"
+  status=0
+  (cd "$run/folder" && wine "$program") || status=$?
+  echo "run: Wordquill ended with exit code $status"
+  exit "$status"
+fi
+
+screenshot=${WORDQUILL_SCREENSHOT:-$run/screenshot.png}
+display=99
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+xvfb=$!
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+export DISPLAY=:$display
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+prepare_prefix "$run/wine-xvfb" own-frame
+
+echo "run: starting $program in $run/folder on the virtual display $DISPLAY"
+(cd "$run/folder" && exec wine "$program") &
+program_pid=$!
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^Wordquill v1\.0' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "run: the window did not appear"; exit 1; }
+
+# The focus is in the word box from the start. The list's items are 13
+# pixels high; its first one is centred 86 pixels below the window's top.
+xdotool type --delay 80 "$sample_prefix"
+sleep 0.5
+xdotool mousemove --window "$window" 110 $((86 + 13 * sample_item)) click 1
+sleep 0.5
+mkdir -p "$(dirname "$screenshot")"
+import -window root -crop 300x350+400+200 +repage "$screenshot"
+
+xdotool key --window "$window" alt+F4 2>/dev/null
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+wineserver -w  # Wine's own helper processes end too, before the display goes
+echo "run: Wordquill ended with exit code $status"
+echo "run: screenshot of the window after typing \"$sample_prefix\" saved to $screenshot"
