@@ -13,14 +13,20 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${WORDQUILL_BUILD_DIR:-$root/build}
 
-# The dictionary the program shows: the one place that chooses it.
-words_source=$root/res/sample-words
+# The dictionary the program shows, the one place that chooses it: WordNet 3.0
+# (Debian's wordnet-base, which setup.sh installs), made into word files by
+# wordquill-words, built natively for that.
+wordnet=/usr/share/wordnet
 
 # What the headless run types, and which item of the list it then selects.
-sample_prefix=qui
-sample_item=2
+sample_prefix=quil
+sample_item=0
 
 "$root/scripts/setup.sh"
+cmake -S "$root" -B "$build/native" >/dev/null
+cmake --build "$build/native" --target wordquill-words -j "$(nproc)" >"$build/native-run.log" 2>&1 ||
+  { cat "$build/native-run.log"; exit 1; }
+words_tool=$build/native/tools/wordquill-words/wordquill-words
 cmake -S "$root" -B "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/windows" --target Wordquill -j "$(nproc)" >"$build/windows-run.log" 2>&1 ||
   { cat "$build/windows-run.log"; exit 1; }
@@ -29,7 +35,10 @@ program=$build/windows/Wordquill.exe
 run=$build/run
 rm -rf "$run/folder"
 mkdir -p "$run/folder"
-cp -r "$words_source" "$run/folder/words"
+"$words_tool" build --wordnet "$wordnet" --out "$run/folder/words" >"$run/words.log" ||
+  { cat "$run/words.log"; exit 1; }
+"$words_tool" check "$run/folder/words" >>"$run/words.log" || { cat "$run/words.log"; exit 1; }
+echo "run: WordNet from $wordnet in $run/folder/words, its license beside: $(tail -1 "$run/words.log")"
 
 export WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -77,10 +86,13 @@ echo "run: starting $program in $run/folder on the virtual display $DISPLAY"
 program_pid=$!
 window=
 for _ in $(seq 300); do
-  window=$(xdotool search --name '^Wordquill v1\.0' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  window=$(xdotool search --onlyvisible --name '^Wordquill v1\.0' 2>/dev/null | head -1) &&
+    [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "run: the window did not appear"; exit 1; }
+# The window is shown once the whole dictionary is loaded; let it take the focus.
+sleep 1
 
 # The focus is in the word box from the start. The list's items are 13
 # pixels high; its first one is centred 86 pixels below the window's top.
