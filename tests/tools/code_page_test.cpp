@@ -58,11 +58,11 @@ TEST(CodePage, ParsesTheOptionValue) {
         unsigned number;
         bool keepUtf8;
     };
-    const Case cases[] = {{"1252", true, 1252, false}, {"437", true, 437, false},
-                          {"utf-8", true, 0, true},    {"UTF-8", true, 0, true},
-                          {"0", false, 0, false},      {"", false, 0, false},
-                          {"12x", false, 0, false},    {"-1252", false, 0, false},
-                          {"70000", false, 0, false},  {"latin1", false, 0, false}};
+    const Case cases[] = {
+        {"1252", true, 1252, false}, {"437", true, 437, false},  {"utf-8", true, 0, true},
+        {"65001", true, 0, true},    {"UTF-8", true, 0, true},   {"0", false, 0, false},
+        {"", false, 0, false},       {"12x", false, 0, false},   {"-1252", false, 0, false},
+        {"70000", false, 0, false},  {"latin1", false, 0, false}};
     for (const Case& c : cases) {
         CodePage page;
         EXPECT_EQ(parseCodePage(c.text, page), c.valid) << c.text;

@@ -11,7 +11,8 @@ bool parseCodePage(std::string_view text, CodePage& page) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number == 0 || number > 65535)
         return false;
-    page = CodePage{number, false};
+    // 65001 is Windows' number for UTF-8 itself.
+    page = number == 65001 ? CodePage{0, true} : CodePage{number, false};
     return true;
 }
 

@@ -15,7 +15,8 @@ struct CodePage {
     bool keepUtf8 = false;
 };
 
-// Reads a --codepage value: a code page number such as 1252, or "utf-8".
+// Reads a --codepage value: a code page number such as 1252, or "utf-8"
+// (also as 65001).
 bool parseCodePage(std::string_view text, CodePage& page);
 
 // "code page 1252" or "utf-8 (no conversion)", for messages.
