@@ -78,10 +78,19 @@ stage_fuzz() {
   done
 }
 
+# Wordquill.exe and every test built for Windows, the core's included, run
+# under 32-bit Wine with a Wine prefix of the build's own (made while building).
+stage_windows() {
+  echo "== Windows build and tests under Wine"
+  build_tree windows "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" &&
+    count_ctest windows "$build/windows"
+}
+
 mkdir -p "$build"
 stage_native
 stage_sanitize
 stage_fuzz
+stage_windows
 
 echo
 for problem in "${broken[@]}"; do echo "problem: $problem"; done
