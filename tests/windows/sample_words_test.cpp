@@ -1,5 +1,5 @@
-// The sample dictionary that scripts/run.sh shows must load, and each of its
-// lists must be in the order the search relies on.
+// The small hand-written dictionary in res/sample-words must load, and each
+// of its lists must be in the order the search relies on.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -39,7 +39,7 @@ TEST(SampleWords, LoadsWholeAndSorted) {
         }
     }
     EXPECT_GE(total, 30u);
-    // run.sh types "qu": it must list something.
+    // Its showpiece is the words that begin with "qu".
     EXPECT_GE(wordStore['q' - 'a'].size(), 10u);
 }
 
