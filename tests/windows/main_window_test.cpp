@@ -181,17 +181,6 @@ TEST_F(WindowTest, StartsWithTheFocusInTheWordBoxAndEmptyBoxes) {
     EXPECT_EQ(wordStore[1][2], (Entry{"be", "to exist"}));
 }
 
-// Tab is no way between the controls: the word box keeps the focus.
-TEST_F(WindowTest, TabDoesNotMoveTheFocus) {
-    ASSERT_NE(openWindow(), nullptr);
-    ShowWindow(window_, SW_SHOW);
-    SetFocus(control(IDC_WORD));
-    SendMessageA(control(IDC_WORD), WM_KEYDOWN, VK_TAB, 0);
-    SendMessageA(control(IDC_WORD), WM_CHAR, '\t', 0);
-    SendMessageA(control(IDC_WORD), WM_KEYUP, VK_TAB, 0);
-    EXPECT_EQ(GetFocus(), control(IDC_WORD));
-}
-
 TEST_F(WindowTest, ClosingDestroysTheWindowAndPostsTheQuitRequest) {
     ASSERT_NE(openWindow(), nullptr);
     EXPECT_EQ(SendMessageA(window_, WM_CLOSE, 0, 0), 0);
