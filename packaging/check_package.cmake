@@ -1,0 +1,35 @@
+# The test of the release ZIP: makes it with CPack into its own folder and
+# checks that it holds everything a Windows user needs.
+#   cmake -DCPACK_CONFIG=.../CPackConfig.cmake -DOUT=DIR -P check_package.cmake
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" --config "${CPACK_CONFIG}" -B "${OUT}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${log}")
+endif()
+file(GLOB zips "${OUT}/*.zip")
+list(LENGTH zips count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one ZIP in ${OUT}, found: ${zips}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zips}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE listing)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot list ${zips}")
+endif()
+
+set(wanted Wordquill.exe wordquill-words.exe README.txt LICENSE-WordNet.txt words/LICENSE.txt)
+foreach(letter a b c d e f g h i j k l m n o p q r s t u v w x y z)
+  list(APPEND wanted words/${letter}.txt)
+endforeach()
+set(missing "")
+foreach(file IN LISTS wanted)
+  if(NOT listing MATCHES "(^|\n)Wordquill-[^/\n]*/${file}\n")
+    list(APPEND missing ${file})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "the ZIP lacks: ${missing}\nit holds:\n${listing}")
+endif()
+message(STATUS "${zips} holds all of: ${wanted}")
