@@ -49,7 +49,12 @@ std::string programPath() {
 
 bool startProgram(RunningProgram& program, const std::string& folder, const std::string& arguments,
                   WORD showCommand) {
-    std::string path = programPath();
+    return startProgramFile(program, programPath(), folder, arguments, showCommand);
+}
+
+bool startProgramFile(RunningProgram& program, const std::string& programFile,
+                      const std::string& folder, const std::string& arguments, WORD showCommand) {
+    const std::string& path = programFile;
     std::string commandLine = "\"" + path + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
     STARTUPINFOA startup{};

@@ -24,6 +24,12 @@ std::string programPath();
                                 const std::string& arguments = "",
                                 WORD showCommand = SW_SHOWNORMAL);
 
+// The same for the program file at programFile, such as a copy of the
+// program placed in a folder of its own.
+[[nodiscard]] bool startProgramFile(RunningProgram& program, const std::string& programFile,
+                                    const std::string& folder, const std::string& arguments = "",
+                                    WORD showCommand = SW_SHOWNORMAL);
+
 // Ends the program if it still runs and closes its handles.
 void stopProgram(RunningProgram& program);
 
