@@ -2,15 +2,27 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
-// Collects the mean real time per iteration of every benchmark that ran, in
-// nanoseconds by name, so a figure can be printed as a ratio to its floor.
-using Timings = std::map<std::string, double>;
+// Every benchmark runs several repetitions, interleaved at random with the
+// others' so that a noisy moment hits floor and figure alike; a figure is the
+// median of its repetitions' mean times per iteration, in nanoseconds.
+struct Timings {
+    std::map<std::string, std::vector<double>> repetitions;
+    int repetitionCount = 0;
 
-// Runs the benchmarks chosen on the command line, printing them as usual, and
-// returns their timings.
-Timings runBenchmarks(int argc, char** argv);
+    // The median of the named benchmark's repetitions; 0 when it did not run.
+    double operator[](const std::string& name) const;
+};
 
-// One row of the ratio table: name, figure, floor and their ratio.
+// Runs the benchmarks chosen on the command line, reporting progress on
+// stderr, and returns their timings. Unless the command line says otherwise
+// each runs repetitions times, at least minSeconds per repetition.
+Timings runBenchmarks(int argc, char** argv, int repetitions, double minSeconds);
+
+// One row of a ratio table: name, figure, floor, their ratio and the goal.
 void printRatio(const Timings& timings, const std::string& figure, const std::string& floor,
                 const std::string& goal);
+
+// The median of values; 0 for none.
+double median(std::vector<double> values);

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Measures Wordquill on the WordNet dictionary and writes docs/performance.md.
+# Sets up what is missing, builds the benchmarks natively and for Windows,
+# makes the word files with wordquill-words, then runs
+#   - core_bench (native, Google Benchmark): load and search,
+#   - keystroke_bench.exe (under Wine, in-process): keystrokes and the load,
+#   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory.
+# Every figure is a ratio to a floor measured in the same run. Prints the
+# summary and the tables; builds go to build/bench, or to
+# $WORDQUILL_BUILD_DIR/bench when that is set.
+#   scripts/bench.sh
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${WORDQUILL_BUILD_DIR:-$root/build}/bench
+jobs=$(nproc)
+wordnet=/usr/share/wordnet
+report=$root/docs/performance.md
+
+"$root/scripts/setup.sh"
+mkdir -p "$build"
+
+say() { echo "bench: $*" >&2; }
+
+# Configures and builds the named targets in one build folder; extra cmake
+# arguments come first.
+build_targets() {
+  local dir=$1 targets=$2
+  shift 2
+  cmake -S "$root" -B "$dir" -DWORDQUILL_BENCH=ON "$@" >"$dir.configure.log" 2>&1 ||
+    { cat "$dir.configure.log"; exit 1; }
+  # shellcheck disable=SC2086
+  cmake --build "$dir" -j "$jobs" --target $targets >"$dir.log" 2>&1 || { cat "$dir.log"; exit 1; }
+}
+
+say "building the native benchmarks and wordquill-words"
+build_targets "$build/native" "core_bench wordquill-words"
+say "building Wordquill.exe and the Windows timing drivers"
+build_targets "$build/windows" "Wordquill keystroke_bench startup_bench" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+
+# The full dictionary, and one of 26 empty word files for the start-up floor.
+say "making the WordNet word files"
+rm -rf "$build/full" "$build/empty"
+mkdir -p "$build/full" "$build/empty/words"
+words_tool=$build/native/tools/wordquill-words/wordquill-words
+"$words_tool" build --wordnet "$wordnet" --out "$build/full/words" >"$build/words.log" &&
+  "$words_tool" check "$build/full/words" >>"$build/words.log" || { cat "$build/words.log"; exit 1; }
+for letter in {a..z}; do : >"$build/empty/words/$letter.txt"; done
+
+wine_run() { "$root/cmake/wine-run.sh" "$build/windows/wine" "$@"; }
+
+say "native load and search (a minute or so)"
+WORDQUILL_WORDS_DIR=$build/full "$build/native/bench/core_bench" >"$build/core.md" 2>"$build/core.log" ||
+  { cat "$build/core.log"; exit 1; }
+say "keystrokes and the load under Wine"
+(cd "$build/full" && wine_run "$build/windows/bench/windows/keystroke_bench.exe") |
+  tr -d '\r' >"$build/keystroke.md"
+say "start-up and memory under Wine"
+wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordquill.exe" \
+  "$build/full" "$build/empty" | tr -d '\r' >"$build/startup.md"
+for part in core keystroke startup; do
+  grep -q '^|' "$build/$part.md" || { say "$part printed no table"; cat "$build/$part.md"; exit 1; }
+done
+
+# The summary: one row per ratio that the drivers marked, with its goal.
+summary() {
+  echo "| figure | ratio | goal | met |"
+  echo "|---|---|---|---|"
+  cat "$build"/core.md "$build"/keystroke.md "$build"/startup.md | grep '^SUMMARY|' |
+    awk -F'|' '{
+      met = "";
+      if ($4 ~ /^<= /) { goal = substr($4, 4) + 0; met = ($3 + 0 <= goal) ? "yes" : "no" }
+      printf "| %s | %s | %s | %s |\n", $2, $3, $4, met
+    }'
+}
+section() { grep -v '^SUMMARY|' "$build/$1.md"; }
+
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
+memory=$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)
+compiler=$(g++ --version | head -1)
+cross=$(i686-w64-mingw32-g++-posix --version | head -1)
+wine_version=$(wine --version)
+
+{
+  echo "# Performance"
+  echo
+  echo "Written by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'); rerun it to remake"
+  echo "this file. Every figure is a ratio to a floor measured in the same run."
+  echo
+  echo "- Machine: $cpu, $(nproc) cores, $memory, $(uname -sr)"
+  echo "- Compilers: $compiler (native); $cross (Windows, 32-bit); default build type"
+  echo "- Wine: $wine_version, null graphics driver, a prefix of the build's own"
+  echo "- Dictionary: WordNet from $wordnet, made into word files by wordquill-words"
+  echo "- Command: \`scripts/bench.sh\`"
+  echo
+  echo "## Summary"
+  echo
+  summary
+  echo
+  echo "## Load and search, native (Google Benchmark)"
+  echo
+  section core
+  echo
+  echo "## Keystrokes and load, 32-bit under Wine, in-process with the real controls"
+  echo
+  section keystroke
+  echo
+  echo "## Start-up and memory, Wordquill.exe as a process under Wine"
+  echo
+  section startup
+  echo
+  cat "$root/bench/performance_notes.md"
+} >"$build/performance.md"
+cp "$build/performance.md" "$report"
+
+echo
+summary
+echo
+for part in core keystroke startup; do section "$part"; echo; done
+say "wrote $report"
