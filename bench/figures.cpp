@@ -36,14 +36,6 @@ bool hasFlag(int argc, char** argv, const std::string& flag) {
 
 }  // namespace
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1) return values[middle];
-    return (values[middle - 1] + values[middle]) / 2;
-}
-
 double Timings::operator[](const std::string& name) const {
     auto found = repetitions.find(name);
     return found == repetitions.end() ? 0 : median(found->second);

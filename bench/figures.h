@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/median.h"
+
 // Every benchmark runs several repetitions, interleaved at random with the
 // others' so that a noisy moment hits floor and figure alike; a figure is the
 // median of its repetitions' mean times per iteration, in nanoseconds.
@@ -23,6 +25,3 @@ Timings runBenchmarks(int argc, char** argv, int repetitions, double minSeconds)
 // One row of a ratio table: name, figure, floor, their ratio and the goal.
 void printRatio(const Timings& timings, const std::string& figure, const std::string& floor,
                 const std::string& goal);
-
-// The median of values; 0 for none.
-double median(std::vector<double> values);
