@@ -177,6 +177,8 @@ void printKeystrokes(HWND window, HWND bareList) {
 // and a '#' count, and the parts that any load of these entries pays,
 // alternately; the store is emptied (untimed) after each load.
 void printLoad(double firstWindowMs) {
+    // importWords fills an empty store, as at the program's start.
+    wordStore = WordStore{};
     std::vector<HeldFile> held = holdWordFiles();
     std::vector<double> load, floor, readOnly, entriesAlone;
     for (int i = 0; i < kRepetitions; ++i) {
