@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "res/resource_ids.h"
+#include "tests/windows/failure_report.h"
 #include "tests/windows/program_harness.h"
 #include "tests/windows/test_folder.h"
 
@@ -110,25 +111,7 @@ TEST_F(Program, FirstShowsItselfWithTheShowCommandItWasGiven) {
 // 0 once the message is dismissed.
 TEST_F(Program, WithoutWordsReportsTheFailureAndEndsWithZero) {
     ASSERT_TRUE(startProgram(program_, folder_));
-    HWND box = nullptr;
-    DWORD start = GetTickCount();
-    while (box == nullptr && GetTickCount() - start < 30000) {
-        for (HWND window : programWindows(program_, "WQUILWND")) {
-            ASSERT_FALSE(IsWindowVisible(window)) << "the main window was shown";
-        }
-        for (HWND candidate : programWindows(program_, "#32770")) {
-            if (IsWindowVisible(candidate)) box = candidate;
-        }
-    }
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(windowText(box), "Error");
-    EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), "Importing Words Failed");
-
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(waitForExit(program_, exitCode));
-    EXPECT_EQ(exitCode, 0u);
-    EXPECT_TRUE(programWindows(program_, "WQUILWND").empty());
+    expectImportFailureReported(program_);
 }
 
 }  // namespace

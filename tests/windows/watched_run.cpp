@@ -1,5 +1,7 @@
 #include "tests/windows/watched_run.h"
 
+#include "tests/windows/failure_report.h"
+
 #include "res/resource_ids.h"
 #include "tests/windows/test_folder.h"
 
@@ -49,26 +51,7 @@ void WatchedRun::closeAndExpectExitZero(HWND mainWindow) {
 }
 
 void WatchedRun::expectImportFailureReported() {
-    HWND box = nullptr;
-    DWORD start = GetTickCount();
-    while (box == nullptr && GetTickCount() - start < 30000) {
-        for (HWND window : programWindows(program_, "WQUILWND")) {
-            ASSERT_FALSE(IsWindowVisible(window)) << "the main window was shown";
-        }
-        for (HWND candidate : programWindows(program_, "#32770")) {
-            if (IsWindowVisible(candidate)) box = candidate;
-        }
-        DWORD exitCode = 0;
-        ASSERT_FALSE(waitForExit(program_, exitCode, 0)) << "ended without a report";
-        Sleep(10);
-    }
-    ASSERT_NE(box, nullptr) << "no report came";
-    EXPECT_EQ(windowText(box), "Error");
-    EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), "Importing Words Failed");
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(waitForExit(program_, exitCode)) << "the program did not end after the report";
-    EXPECT_EQ(exitCode, 0u);
+    ::expectImportFailureReported(program_);
 }
 
 void typeWord(HWND mainWindow, const std::string& text) {
