@@ -6,11 +6,19 @@
 set -euo pipefail
 
 native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
-        clang libclang-rt-14-dev zlib1g-dev clang-format wordnet-base)
+        clang libclang-rt-dev zlib1g-dev clang-format)
+# The real dictionaries the tool is built and tested on, and independent
+# readers of them (WordNet's own browser wn, the StarDict reader sdcv, and
+# Unicode's own tables).
+sources=(wordnet-base wordnet dict-gcide dict-freedict-deu-eng dict-freedict-fra-eng
+         dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-spa dict-freedict-eng-ita
+         dict-freedict-eng-nld dict-freedict-eng-swe dict-freedict-eng-pol dict-freedict-eng-ces
+         dict-freedict-eng-hun dict-freedict-eng-rus dict-freedict-eng-ell dict-freedict-eng-tur
+         stardict-czech stardict-xmlittre sdcv unicode-data)
 windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386
          xvfb xdotool imagemagick xauth)
 
-wanted=("${native[@]}")
+wanted=("${native[@]}" "${sources[@]}")
 [ "${1:-all}" = native ] || wanted+=("${windows[@]}")
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }

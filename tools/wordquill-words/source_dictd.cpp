@@ -95,16 +95,9 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
         !readDefinitions(definitionsFile, definitions, error))
         return false;
 
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < lines.size()) {
-        std::size_t end = lines.find('\n', start);
-        if (end == std::string::npos) end = lines.size();
-        std::string_view line(lines.data() + start, end - start);
-        start = end + 1;
-        ++lineNumber;
+    return forEachLine(lines, [&](std::string_view line, std::size_t lineNumber) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
+        if (line.empty()) return true;
 
         auto fail = [&](const std::string& problem) {
             error = index.string() + " line " + std::to_string(lineNumber) + ": " + problem;
@@ -130,9 +123,9 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
         if (isDictdInfo(headword)) {
             if (headword == "00-database-info" || headword == "00databaseinfo")
                 info = meaningOf(definition);
-            continue;
+            return true;
         }
         entries.push_back(Entry{std::string(headword), meaningOf(definition)});
-    }
-    return true;
+        return true;
+    });
 }

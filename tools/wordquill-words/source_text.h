@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,21 @@ bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
 // Appends text to out with each line break (LF, CR LF or a lone CR) written as
 // CR LF, the only line break the program's meaning box shows.
 void appendWithCrLf(std::string_view text, std::string& out);
+
+// Calls visit(line, lineNumber) for each line of text, numbered from 1,
+// without its line feed; stops and returns false as soon as visit does.
+template <typename Visit>
+bool forEachLine(std::string_view text, Visit visit) {
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (!visit(text.substr(start, end - start), ++lineNumber)) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 // text without the spaces, tabs and line breaks at its end.
 std::string_view trimEnd(std::string_view text);

@@ -29,16 +29,9 @@ bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std
     std::string_view text(bytes);
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
+    return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
+        if (line.empty()) return true;
         std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
             error = file.string() + " line " + std::to_string(lineNumber) +
@@ -47,6 +40,6 @@ bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std
         }
         entries.push_back(
             Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
-    }
-    return true;
+        return true;
+    });
 }

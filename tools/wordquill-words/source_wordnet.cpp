@@ -21,21 +21,6 @@ bool isHeaderLine(std::string_view line) {
     return line.size() >= 2 && line.substr(0, 2) == "  ";
 }
 
-// Calls visit(line, lineNumber) for each line of text, without its line feed;
-// stops and returns false as soon as visit does.
-template <typename Visit>
-bool forEachLine(std::string_view text, Visit visit) {
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (!visit(text.substr(start, end - start), ++lineNumber)) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 // Splits line at single spaces, dropping empty fields (lines end in spaces).
 std::vector<std::string_view> splitFields(std::string_view line) {
     std::vector<std::string_view> fields;
