@@ -310,7 +310,7 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
                     // An XDXF transcription: "/.../", the way pronunciations are written.
                     std::string transcription = "/";
                     appendText(rest.substr(0, begin), kind, true, transcription);
-                    putText(sink, transcription + "/");
+                    if (transcription.size() > 1) putText(sink, transcription + "/");
                 }
                 at += end;
                 continue;

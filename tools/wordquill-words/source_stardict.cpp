@@ -140,9 +140,10 @@ bool readMaybeCompressed(const fs::path& file, std::string& bytes, std::string& 
     char chunk[1 << 16];
     int got;
     while ((got = gzread(in, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
-    bool complete = got == 0;
+    // A file cut short reads as a short one; only the state tells.
     int status = Z_OK;
     const char* message = gzerror(in, &status);
+    bool complete = got == 0 && status == Z_OK;
     if (!complete) error = file.string() + ": cannot be read (" + message + ")";
     gzclose(in);
     return complete;
