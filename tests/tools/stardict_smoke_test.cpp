@@ -51,6 +51,7 @@ const Package kPackages[] = {
       {"ZIGZAG", "zigzag"}}},
 };
 
+#ifndef _WIN32
 // The lines of text, without the spaces at their ends and the empty lines at
 // the ends of the text.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -69,7 +70,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-#ifndef _WIN32
 bool haveSdcv() {
     return std::system("command -v sdcv >/dev/null 2>&1") == 0;
 }
@@ -123,9 +123,8 @@ TEST_P(StarDictSmoke, BuildsTheRealDictionaryAndAgreesWithSdcv) {
         const Entry* found = findWord(word.typed);
         EXPECT_NE(found, nullptr) << word.typed;
     }
-#ifdef _WIN32
-    GTEST_SKIP() << "sdcv runs natively only";
-#else
+    // sdcv, the independent reader, runs natively only.
+#ifndef _WIN32
     if (!haveSdcv()) GTEST_SKIP() << "no sdcv to compare with";
     // sdcv writes a cache beside the dictionary: give it a copy.
     const fs::path dataDir = folder_ / "sdcv";
