@@ -73,6 +73,8 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
           {'X', "reserved"},
           {'m', "a picture"}}},
         {"sound", {{'W', "only a sound"}}},
+        // Some dictionaries write characters in headwords as references.
+        {"Bah&#225;&#x2019;&amp;i", {{'m', "faith"}}},
     };
     StarDictLayout layout;
     layout.offsets64 = true;
@@ -88,7 +90,8 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
                       {"xdxf", "xdxf\r\n/eks/ a format"},
                       {"locale", "caf?\r\nplain\r\ntext"},
                       {"media", "a picture"},
-                      {"sound", ""}});
+                      {"sound", ""},
+                      {"bah\xE1\x92&amp;i", "faith"}});
 }
 
 TEST_F(BuildStarDictFields, WritesTheDictionarysInformation) {

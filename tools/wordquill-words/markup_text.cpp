@@ -375,6 +375,17 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
 
 }  // namespace
 
+std::string decodeCharacterReferences(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length =
+            text.compare(at, 2, "&#") == 0 ? decodeEntity(text.substr(at), decoded) : 0;
+        if (length == 0) decoded += text[at];
+        at += length == 0 ? 1 : length;
+    }
+    return decoded;
+}
+
 void appendMarkupText(std::string_view markup, Markup kind, std::string& out) {
     appendText(markup, kind, false, out);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "markup_text.h"
 #include "source_text.h"
 #include "stardict_record.h"
 
@@ -248,7 +249,7 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
             std::string_view data(dict.data() + offset, static_cast<std::size_t>(size));
             if (!appendRecordMeaning(data, ifo.typeSequence, meaning, counts, problem))
                 return fail(problem);
-            entries.push_back(Entry{std::string(word), std::move(meaning)});
+            entries.push_back(Entry{decodeCharacterReferences(word), std::move(meaning)});
             ++counts.records;
             return true;
         });
@@ -273,7 +274,7 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
                     return false;
                 }
                 std::string meaning = entries[firstRecord + record].meaning;
-                entries.push_back(Entry{std::string(word), std::move(meaning)});
+                entries.push_back(Entry{decodeCharacterReferences(word), std::move(meaning)});
                 ++counts.synonyms;
                 return true;
             });

@@ -19,7 +19,8 @@ struct StarDictCounts {
 // Reads a StarDict dictionary: ifo is NAME.ifo, with NAME.idx (or NAME.idx.gz),
 // NAME.dict.dz (or NAME.dict) and, when present, NAME.syn beside it. Every
 // record of the index becomes an entry, and so does every synonym, with the
-// meaning of the record it names. A meaning is the record's text fields, each
+// meaning of the record it names; numeric character references in headwords
+// ("&#8217;") are decoded. A meaning is the record's text fields, each
 // turned into plain text (markup_text.h) and begun on a line of its own; a
 // phonetic field is written "/.../". info is set to the dictionary's name,
 // author, email, website, date and description. Data outside the files' bounds
