@@ -40,7 +40,9 @@ void countSkipped(const std::string& typed, FilingCounts& counts) {
 // The meaning of a respelled headword opens with the source's spelling.
 std::string meaningFor(const Headword& headword, const std::string& meaning) {
     if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
-    if (opensWith(meaning, headword.spelling)) return meaning;
+    // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
+    // is the same under "zine" and "'zine", and merges as one.
+    if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
     return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
