@@ -39,8 +39,9 @@ TEST_P(BuildStarDict, WritesEveryRecordAndSynonymFindableWithItsText) {
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("read 6 entries"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("read 3 records and 3 synonyms; skipped 3 data fields that are no text"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("read 3 records and 3 synonyms; skipped 3 data fields that are not text"),
+        std::string::npos)
         << run.out;
 
     expectBuiltWords(folder_ / "words", {{"quill", kQuill},
@@ -157,7 +158,8 @@ std::vector<Damaged> damagedDictionaries() {
         {"word count not a number", "wordcount=1x\n", good, "mtext", "",
          "wordcount is not a number"},
         {"odd offset width", kOne + "idxoffsetbits=48\n", good, "mtext", "", "neither 32 nor 64"},
-        {"type that is no letter", kOne + "sametypesequence=m1\n", good, "mtext", "", "no letter"},
+        {"type that is not a letter", kOne + "sametypesequence=m1\n", good, "mtext", "",
+         "not a letter"},
         {"headword without its zero", kOne, "word", "mtext", "", "no zero byte after its headword"},
         {"index cut inside the numbers", kOne, good.substr(0, good.size() - 3), "mtext", "",
          "cut short"},
@@ -177,7 +179,8 @@ std::vector<Damaged> damagedDictionaries() {
          "W" + bigEndian32(9) + "abc", "", "longer than the record's data"},
         {"size cut short", kOne, record("word", 0, 3), std::string("W\0\0", 3), "",
          "longer than the record's data"},
-        {"field type that is no letter", kOne, good, std::string("1tex\0", 5), "", "is no letter"},
+        {"field type that is not a letter", kOne, good, std::string("1tex\0", 5), "",
+         "is not a letter"},
         {"same types, a first field without its zero", kOne + "sametypesequence=mm\n", good,
          "mtext", "", "has no zero byte at its end"},
         {"synonym of a record that is not there", kOne, good, std::string("mtex\0", 5),

@@ -145,7 +145,6 @@ TEST_P(StarDictSmoke, BuildsTheRealDictionaryAndAgreesWithSdcv) {
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(linesOf(found->meaning), linesOf(expected));
     }
-    closeConversion(conversion);
 #endif
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "utf8.h"
+
 namespace {
 
 // HTML's names for U+00A0 to U+00FF, in code point order.
@@ -230,26 +232,6 @@ bool isHtmlBlock(const std::string& name) {
 
 }  // namespace
 
-void appendUtf8(char32_t character, std::string& out) {
-    auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
-    std::uint32_t c = character;
-    if (c < 0x80) {
-        out += byte(c);
-    } else if (c < 0x800) {
-        out += byte(0xC0 | (c >> 6));
-        out += byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += byte(0xE0 | (c >> 12));
-        out += byte(0x80 | ((c >> 6) & 0x3F));
-        out += byte(0x80 | (c & 0x3F));
-    } else {
-        out += byte(0xF0 | (c >> 18));
-        out += byte(0x80 | ((c >> 12) & 0x3F));
-        out += byte(0x80 | ((c >> 6) & 0x3F));
-        out += byte(0x80 | (c & 0x3F));
-    }
-}
-
 std::size_t decodeEntity(std::string_view text, std::string& out) {
     if (text.empty() || text[0] != '&') return 0;
     std::size_t semicolon = text.substr(0, kLongestEntity).find(';');
@@ -277,7 +259,7 @@ std::size_t decodeEntity(std::string_view text, std::string& out) {
 
 namespace {
 
-// inTranscription: within an XDXF <tr>, where a nested <tr> is no new one
+// inTranscription: within an XDXF <tr>, where a nested <tr> starts no new one
 // (so that no input nests the calls deeper than this).
 void appendText(std::string_view markup, Markup kind, bool inTranscription, std::string& out) {
     TextSink sink{out, out.size()};
@@ -297,7 +279,7 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
             if (tag.kind == TagKind::CharacterData) putText(sink, tag.content);
             if (tag.kind != TagKind::Element) continue;
 
-            // Elements whose content is no text to show, or is shown apart.
+            // Elements whose content is not text to show, or is shown apart.
             bool skipsContent = (kind == Markup::Html && isOneOf(tag.name, {"script", "style"})) ||
                                 (kind == Markup::Xdxf && tag.name == "rref") ||
                                 (kind == Markup::Xdxf && tag.name == "tr" && !inTranscription);

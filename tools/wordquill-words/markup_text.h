@@ -25,8 +25,5 @@ std::size_t decodeEntity(std::string_view text, std::string& out);
 
 // text with each numeric character reference ("&#8217;", "&#x2019;")
 // decoded, all else as it is: some dictionaries write them in headwords,
-// which are no markup but cannot hold a "#" in a word file.
+// which are not markup but cannot hold a "#" in a word file.
 std::string decodeCharacterReferences(std::string_view text);
-
-// Appends the UTF-8 bytes of a Unicode scalar value.
-void appendUtf8(char32_t character, std::string& out);

@@ -76,7 +76,7 @@ bool readIfo(const fs::path& file, Ifo& ifo, std::string& error) {
         } else if (key == "sametypesequence") {
             for (char type : value) {
                 if (!((type >= 'a' && type <= 'z') || (type >= 'A' && type <= 'Z')))
-                    return fail("sametypesequence holds a type that is no letter");
+                    return fail("sametypesequence holds a type that is not a letter");
             }
             ifo.typeSequence = std::string(value);
         } else if (key == "bookname") {

@@ -11,9 +11,9 @@
 struct StarDictCounts {
     std::size_t records = 0;        // records of NAME.idx, each an entry
     std::size_t synonyms = 0;       // records of NAME.syn, each an entry with its record's meaning
-    std::size_t skippedFields = 0;  // data fields that are no text: sounds, pictures, resources
+    std::size_t skippedFields = 0;  // data fields that are not text: sounds, pictures, resources
                                     // and types this reader does not know
-    std::size_t localeFields = 0;   // text fields of type l that are no UTF-8 (kept as they are)
+    std::size_t localeFields = 0;   // text fields of type l that are not UTF-8 (kept as they are)
 };
 
 // Reads a StarDict dictionary: ifo is NAME.ifo, with NAME.idx (or NAME.idx.gz),
