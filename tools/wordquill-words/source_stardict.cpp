@@ -259,7 +259,9 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
                 ifoName + " says " + std::to_string(ifo.wordCount) + " (wordcount)";
         return false;
     }
-    dict = {};
+    // The data and the index are copied into the entries: free them for what follows.
+    std::string().swap(dict);
+    std::string().swap(idx);
 
     if (!synFile.empty()) {
         std::string syn;
