@@ -33,22 +33,25 @@ TEST_P(BuildStarDict, WritesEveryRecordAndSynonymFindableWithItsText) {
     StarDictLayout layout;
     layout.sameTypes = std::get<0>(GetParam());
     layout.compressed = std::get<1>(GetParam());
-    layout.synonyms = {{"feather", 0}, {"Pen", 0}, {"stripes", 1}};
+    layout.synonyms = {{"feather", 0}, {"Pen", 0}, {"stripes", 1}, {"QUILL", 0}};
     fs::path ifo = writeStarDict(folder_ / "test", kRecords, layout);
     ToolRun run =
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("read 6 entries"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("read 7 entries"), std::string::npos) << run.out;
     EXPECT_NE(
-        run.out.find("read 3 records and 3 synonyms; skipped 3 data fields that are not text"),
+        run.out.find("read 3 records and 4 synonyms; skipped 3 data fields that are not text"),
         std::string::npos)
         << run.out;
 
+    // A synonym's meaning opens with the headword it stands for; "QUILL" is
+    // typed as "Quill" is, and merges with it.
+    const std::string quillByAnotherWord = std::string("Quill\r\n") + kQuill;
     expectBuiltWords(folder_ / "words", {{"quill", kQuill},
-                                         {"feather", kQuill},
-                                         {"pen", kQuill},
+                                         {"feather", quillByAnotherWord},
+                                         {"pen", quillByAnotherWord},
                                          {"zebra", "striped horse"},
-                                         {"stripes", "striped horse"},
+                                         {"stripes", "zebra\r\nstriped horse"},
                                          {"caf\xE9", "/kafe/\r\ncoffee\xA0house \xE9 \xE9"}});
     EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"), "Test dictionary");
 }
@@ -74,6 +77,8 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
           {'X', "reserved"},
           {'m', "a picture"}}},
         {"sound", {{'W', "only a sound"}}},
+        // A pronunciation code page 1252 cannot hold is left out, with its line.
+        {"water", {{'t', "\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99"}, {'m', "H2O"}}},
         // Some dictionaries write characters in headwords as references.
         {"Bah&#225;&#x2019;&amp;i", {{'m', "faith"}}},
     };
@@ -84,6 +89,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("skipped 5 data fields"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("left out 1 pronunciations"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("found 1 fields of locale text that are not UTF-8"), std::string::npos)
         << run.out;
     expectBuiltWords(folder_ / "words",
@@ -92,6 +98,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
                       {"locale", "caf?\r\nplain\r\ntext"},
                       {"media", "a picture"},
                       {"sound", ""},
+                      {"water", "H2O"},
                       {"bah\xE1\x92&amp;i", "faith"}});
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "headword.h"
 #include "markup_text.h"
 #include "source_text.h"
 #include "stardict_record.h"
@@ -275,8 +276,16 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
                             ", past the index's last";
                     return false;
                 }
-                std::string meaning = entries[firstRecord + record].meaning;
-                entries.push_back(Entry{decodeCharacterReferences(word), std::move(meaning)});
+                std::string synonym = decodeCharacterReferences(word);
+                const Entry& target = entries[firstRecord + record];
+                // Found by another word, the meaning says which it belongs to.
+                std::string meaning;
+                Headword headword = normaliseHeadword(target.word);
+                if (normaliseHeadword(synonym).typed != headword.typed &&
+                    !opensWith(target.meaning, headword.spelling))
+                    meaning = headword.spelling + "\r\n";
+                meaning += target.meaning;
+                entries.push_back(Entry{std::move(synonym), std::move(meaning)});
                 ++counts.synonyms;
                 return true;
             });

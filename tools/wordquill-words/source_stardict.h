@@ -19,7 +19,9 @@ struct StarDictCounts {
 // Reads a StarDict dictionary: ifo is NAME.ifo, with NAME.idx (or NAME.idx.gz),
 // NAME.dict.dz (or NAME.dict) and, when present, NAME.syn beside it. Every
 // record of the index becomes an entry, and so does every synonym, with the
-// meaning of the record it names; numeric character references in headwords
+// meaning of the record it names, opened by that record's headword on a line
+// of its own unless the synonym is typed the same or the meaning opens with
+// it already; numeric character references in headwords
 // ("&#8217;") are decoded. A meaning is the record's text fields, each
 // turned into plain text (markup_text.h) and begun on a line of its own; a
 // phonetic field is written "/.../". info is set to the dictionary's name,
