@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "tests/tools/tool_test_support.h"
@@ -83,24 +82,33 @@ std::vector<BrowserPart> browse(const std::string& word) {
     const std::map<std::string, std::string> labels = {
         {"noun", "noun"}, {"verb", "verb"}, {"adj", "adjective"}, {"adv", "adverb"}};
     // "The noun quill has 4 senses (...)", then "1. (1) quill, quill pen -- (gloss)".
-    const std::regex heading("^The (noun|verb|adj|adv) (.+) has [0-9]+ senses? .*");
-    const std::regex sense("^[0-9]+\\. (\\([0-9]+\\) )?(.*?) -- \\((.*)\\)$");
     std::istringstream lines(output);
     std::string line;
-    std::smatch match;
     while (std::getline(lines, line)) {
-        if (std::regex_match(line, match, heading)) {
-            parts.push_back(BrowserPart{labels.at(match[1]), match[2], {}});
-        } else if (!parts.empty() && std::regex_match(line, match, sense)) {
-            BrowserSense found{{}, match[3]};
-            std::string words = match[2];
-            for (std::size_t start = 0; start <= words.size();) {
-                std::size_t end = std::min(words.find(", ", start), words.size());
-                found.words.push_back(words.substr(start, end - start));
-                start = end + 2;
-            }
-            parts.back().senses.push_back(found);
+        std::size_t has = line.find(" has ");
+        std::size_t space = line.find(' ', 4);
+        if (line.rfind("The ", 0) == 0 && has != std::string::npos && space < has &&
+            labels.count(line.substr(4, space - 4))) {
+            parts.push_back(BrowserPart{
+                labels.at(line.substr(4, space - 4)), line.substr(space + 1, has - space - 1), {}});
+            continue;
         }
+        std::size_t dot = line.find_first_not_of("0123456789");
+        std::size_t dash = line.find(" -- (");
+        if (parts.empty() || dot == 0 || dot == std::string::npos ||
+            line.compare(dot, 2, ". ") != 0 || dash == std::string::npos || line.back() != ')')
+            continue;
+        std::size_t start = dot + 2;
+        // The number of times the sense was tagged, when it was: "(1) ".
+        if (line[start] == '(') start = line.find(") ", start) + 2;
+        BrowserSense found{{}, line.substr(dash + 5, line.size() - dash - 6)};
+        std::string words = line.substr(start, dash - start);
+        for (std::size_t from = 0; from <= words.size();) {
+            std::size_t end = std::min(words.find(", ", from), words.size());
+            found.words.push_back(words.substr(from, end - from));
+            from = end + 2;
+        }
+        parts.back().senses.push_back(found);
     }
 #else
     (void)word;
