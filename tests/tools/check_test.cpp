@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"UnclosedLastRecord", 'd', "dog#1#dot#no end", 1,
                   "  incomplete tail: the last record (10 bytes) has no closing \"#\""},
         CheckCase{"BytesAfterLastRecord", 'e', "egg#1#\r\n", 1,
-                  "  incomplete tail: 2 bytes after the last record's closing \"#\" are no "
-                  "record"}),
+                  "  incomplete tail: 2 bytes after the last record's closing \"#\" are not "
+                  "a record"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(ToolTest, CheckFailsWhenAFileIsMissing) {
