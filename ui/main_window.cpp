@@ -10,7 +10,7 @@ namespace {
 LRESULT onCreate(HWND window) {
     if (!importWords()) {
         MessageBoxA(window, "Importing Words Failed", "Error", MB_ICONERROR);
-        // Destroyed here, not by returning -1, so that its WM_DESTROY posts the quit request.
+        // Not -1: after it Wine sends no WM_DESTROY, whose quit request ends the program.
         DestroyWindow(window);
         return 0;
     }

@@ -77,16 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"be", true, {"be", "bead", "beam", "beam", "bean", "bee"}},
         TypedCase{"bea", true, {"bead", "beam", "beam", "bean"}}, TypedCase{"bean", true, {"bean"}},
         TypedCase{"bE", true, {"bEEF"}}, TypedCase{"zebra", true, {"zebra"}},
-        TypedCase{"zEBRA", true, kNoResult}, TypedCase{"bx", true, kNoResult},
-        TypedCase{"beans", true, kNoResult}, TypedCase{"ca", true, kNoResult},
+        TypedCase{"zEBRA", true, kNoResult},  // nothing is folded to lower case
+        TypedCase{"bx", true, kNoResult}, TypedCase{"beans", true, kNoResult},
+        TypedCase{"ca", true, kNoResult},  // two bytes over an empty list
         // A first byte outside a to z, whatever follows and however long:
         // "No Result" without a search.
         TypedCase{"Zebra", false, kNoResult}, TypedCase{"Z", false, kNoResult},
         TypedCase{"B", false, kNoResult}, TypedCase{"1", false, kNoResult},
         TypedCase{" b", false, kNoResult}, TypedCase{"-be", false, kNoResult},
-        TypedCase{"`", false, kNoResult}, TypedCase{"{", false, kNoResult},
-        TypedCase{"\xE9t\xE9", false, kNoResult}, TypedCase{"\xFF", false, kNoResult},
-        TypedCase{std::string("\0b", 2), false, kNoResult}));
+        TypedCase{"`", false, kNoResult},  // the bytes beside a to z
+        TypedCase{"{", false, kNoResult}, TypedCase{"\xE9t\xE9", false, kNoResult},
+        TypedCase{"\xFF", false, kNoResult}, TypedCase{std::string("\0b", 2), false, kNoResult}));
 
 TEST(LetterIndex, MapsOnlyAToZOntoTheLetterLists) {
     for (int i = 0; i < kLetterCount; ++i) {
