@@ -83,6 +83,11 @@ struct FaithfulCase {
     std::vector<std::string> report;
 };
 
+// gtest names a failing case by its name rather than by its bytes.
+void PrintTo(const FaithfulCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BuildTsvFaithfully : public ToolTest, public testing::WithParamInterface<FaithfulCase> {};
 
 TEST_P(BuildTsvFaithfully, WritesWhatTheSourceSays) {
