@@ -15,6 +15,10 @@ struct ParseCase {
     std::vector<Entry> entries;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name << ": " << testing::PrintToString(c.bytes);
+}
+
 class ParseWordFile : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseWordFile, GivesTheRecordsInFileOrder) {
