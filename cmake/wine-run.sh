@@ -5,12 +5,14 @@
 #   wine-run.sh PREFIX            only makes the prefix, if it is not there yet
 # The prefix is made on first use, with Wine's null graphics driver so that no
 # display is needed. Tests start many of these at once: a lock makes sure only
-# the first one makes the prefix and the others wait for it.
+# the first one makes the prefix and the others wait for it. Wine takes the
+# ANSI code page from the locale: WORDQUILL_LOCALE (such as ru_RU.UTF-8, for
+# 1251) replaces the default C.UTF-8, which gives 1252.
 set -euo pipefail
 prefix=$1
 shift
 
-export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all LC_ALL=${WORDQUILL_LOCALE:-C.UTF-8}
 # No Mono or Gecko: Wordquill needs neither, and wineboot would ask for them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
