@@ -1,0 +1,78 @@
+#include "tests/windows/dictd_source.h"
+
+#include <zlib.h>
+
+#include <fstream>
+
+#include "source_dictd.h"
+
+namespace {
+
+std::string asciiLowerCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+struct Span {
+    unsigned long long offset = 0;
+    unsigned long long length = 0;
+};
+
+// The offsets and lengths of word's definitions.
+bool findSpans(const std::string& index, const std::string& word, std::vector<Span>& spans,
+               std::string& error) {
+    std::ifstream in(index, std::ios::binary);
+    if (!in) {
+        error = index + ": cannot be opened";
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t first = line.find('\t');
+        std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second == std::string::npos) continue;
+        if (asciiLowerCase(line.substr(0, first)) != word) continue;
+        Span span;
+        std::string length = line.substr(second + 1);
+        if (!length.empty() && length.back() == '\r') length.pop_back();
+        if (!decodeDictdNumber(line.substr(first + 1, second - first - 1), span.offset) ||
+            !decodeDictdNumber(length, span.length)) {
+            error = index + ": a line for " + word + " has no offset and length: " + line;
+            return false;
+        }
+        spans.push_back(span);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readDictdDefinitions(const std::string& index, const std::string& word,
+                          std::vector<std::string>& texts, std::string& error) {
+    std::vector<Span> spans;
+    if (!findSpans(index, word, spans, error)) return false;
+    const std::string suffix = ".index";
+    std::string base = index.substr(0, index.size() - suffix.size());
+    gzFile definitions = gzopen((base + ".dict.dz").c_str(), "rb");
+    if (definitions == nullptr) definitions = gzopen((base + ".dict").c_str(), "rb");
+    if (definitions == nullptr) {
+        error = "neither " + base + ".dict.dz nor " + base + ".dict can be opened";
+        return false;
+    }
+    bool complete = true;
+    for (const Span& span : spans) {
+        std::string text(static_cast<std::size_t>(span.length), '\0');
+        if (gzseek(definitions, static_cast<z_off_t>(span.offset), SEEK_SET) < 0 ||
+            gzread(definitions, &text[0], static_cast<unsigned>(text.size())) !=
+                static_cast<int>(text.size())) {
+            error = base + ": the definition at " + std::to_string(span.offset) + " cannot be read";
+            complete = false;
+            break;
+        }
+        texts.push_back(text);
+    }
+    gzclose(definitions);
+    return complete;
+}
