@@ -49,6 +49,7 @@ void writeDictd(const std::filesystem::path& base, const std::vector<Definition>
 const std::vector<Definition> kDefinitions = {
     {"00-database-info", "This is a test dictionary.\nFree to copy.\n"},
     {"00-database-short", "Test\n"},
+    {"00-database-utf8", "\n"},
     {"3-D", "3-D\n   three dimensions\n"},
     {"caf\xC3\xA9", "caf\xC3\xA9\n   coffee house\n"},
     {"Quill", "Quill \\Quill\\, n.\n   A feather # used as a pen.\n"},
@@ -80,6 +81,62 @@ TEST_P(BuildDictd, WritesEveryWordFindableWithItsMeaning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CompressedOrPlain, BuildDictd, testing::Bool());
+
+// GCIDE says nothing of its character set and holds Windows-1252 bytes; it
+// repeats some definitions under one headword and writes some headwords with
+// a leading apostrophe.
+const std::vector<Definition> kEightBitDefinitions = {
+    {"00-database-info", "Caf\xE9 dictionary.\n"},
+    {"facade",
+     "Fa\xE7"
+     "ade \\Fa*\xE7"
+     "ade\\, n.\n   The market\x92s front.\n"},
+    {"run", "Run \\Run\\, v. i.\n   1. To move.\n\n   2. To flow.\n"},
+    {"Run", "Run \\Run\\, v. i.\n   1. To move.\n\n   2. To flow.\n"},
+    {"run", "Run \\Run\\, n.\n   A going.\n"},
+    {"'Elite", "'Elite \\['E]`lite\"\\, n.\n   A choice body.\n"},
+    {"\xFC"
+     "ber",
+     "\xDC"
+     "ber\n   over\n"},
+};
+
+TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
+    writeDictd(folder_ / "gcide", kEightBitDefinitions, GetParam());
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "gcide.index").string(), "--out",
+                           (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("read it as Windows-1252 text: it has no 00-database-utf8 entry"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("wrote 0 bytes as \"?\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("left out 1 meanings that one of them already had"), std::string::npos)
+        << run.out;
+    expectBuiltWords(folder_ / "words",
+                     {{"facade",
+                       "Fa\xE7"
+                       "ade \\Fa*\xE7"
+                       "ade\\, n.\r\n   The market\x92s front."},
+                      {"run",
+                       "Run \\Run\\, v. i.\r\n   1. To move.\r\n\r\n   2. To flow.\r\n\r\n"
+                       "Run \\Run\\, n.\r\n   A going."},
+                      {"elite", "'Elite \\['E]`lite\"\\, n.\r\n   A choice body."},
+                      {"uber",
+                       "\xDC"
+                       "ber\r\n   over"}});
+    EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"), "Caf\xE9 dictionary.");
+
+    // In UTF-8 the same bytes come out as the characters they stand for.
+    ToolRun utf8 = runTool({"build", "--dictd", (folder_ / "gcide.index").string(), "--out",
+                            (folder_ / "utf8").string(), "--codepage", "utf-8"});
+    ASSERT_EQ(utf8.status, 0) << utf8.err;
+    std::string facade = readBytes(folder_ / "utf8" / "f.txt");
+    EXPECT_NE(facade.find("Fa\xC3\xA7"
+                          "ade"),
+              std::string::npos)
+        << facade;
+    EXPECT_NE(facade.find("market\xE2\x80\x99s"), std::string::npos) << facade;
+}
 
 TEST(DictdNumber, DecodesDictdsBase64) {
     struct Case {

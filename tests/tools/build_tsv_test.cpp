@@ -35,7 +35,7 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
     EXPECT_NE(run.out.find("wrote 9 words"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("merged 2 entries"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("skipped 2 headwords that do not begin with a to z, such as "
-                           "\"9lives\", \"?mega\""),
+                           "\"9lives\", \"\xCF\x89mega\""),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("replaced 2 \"#\""), std::string::npos) << run.out;
@@ -71,6 +71,141 @@ TEST_F(BuildTsv, ConvertsIntoTheCodePageAsked) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("skipped 1 headwords"), std::string::npos) << run.out;
     expectBuiltWords(folder_ / "words", {{"zhe", "\xC6"}});
+}
+
+// A word list, the code page it is built for, what the words folder must hold
+// and lines the report must have.
+struct FaithfulCase {
+    const char* name;
+    std::string tsv;
+    const char* codePage;
+    std::vector<ExpectedWord> words;
+    std::vector<std::string> report;
+};
+
+class BuildTsvFaithfully : public ToolTest, public testing::WithParamInterface<FaithfulCase> {};
+
+TEST_P(BuildTsvFaithfully, WritesWhatTheSourceSays) {
+    const FaithfulCase& c = GetParam();
+    writeBytes(folder_ / "list.tsv", c.tsv);
+    ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                           (folder_ / "words").string(), "--codepage", c.codePage});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : c.report)
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin\n" << run.out;
+    expectBuiltWords(folder_ / "words", c.words);
+}
+
+const FaithfulCase kFaithfulCases[] = {
+    {"RepeatedMeaningWithAnEmptyLine",
+     "foo\tone\\n\\ntwo\nfoo\tone\\n\\ntwo\nfoo\tthree\nfoo\tone\\n\\ntwo\n",
+     "1252",
+     {{"foo", "one\r\n\r\ntwo\r\n\r\nthree"}},
+     {"merged 3 entries into another with the same headword, and left out 2 meanings"}},
+    {"LeadingApostrophe",
+     "'neath\tbeneath\n'Elite\tthe best\nelite\tchosen\n\xE2\x80\x99twixt\tbetwixt\n"
+     "'Neath\t'Neath (poetic) beneath\n",
+     "1252",
+     {{"neath", "'neath\r\nbeneath\r\n\r\n'Neath (poetic) beneath"},
+      {"elite", "'Elite\r\nthe best\r\n\r\nchosen"},
+      {"twixt", "\x92twixt\r\nbetwixt"}},
+     {"wrote 3 headwords without their leading apostrophe"}},
+    {"DiacriticFirstLetter",
+     "\xC3\xBC"
+     "ber\tover\n\xC3\x84pfel\tapples\n\xC5\x93uvre\twork\n\xC3\x89tude\tstudy\n"
+     "\xC3\xB8re\tcoin\n\xC3\xA6"
+     "ble\tapple\n\xC3\xAEle\tisland\n",
+     "1252",
+     {{"uber",
+       "\xFC"
+       "ber\r\nover"},
+      {"apfel", "\xC4pfel\r\napples"},
+      {"oeuvre", "\x9Cuvre\r\nwork"},
+      {"etude", "\xC9tude\r\nstudy"},
+      {"ore", "\xF8re\r\ncoin"},
+      {"aeble",
+       "\xE6"
+       "ble\r\napple"},
+      {"ile", "\xEEle\r\nisland"}},
+     {"wrote 7 headwords under the base letter of their first letter"}},
+    {"BaseLettersForWhatTheCodePageLacks",
+     "\xC5\x81\xC3\xB3"
+     "d\xC5\xBA\tcity\n\xC3\xA9t\xC3\xA9\tsummer\n",
+     "1252",
+     {{"l\xF3"
+       "dz",
+       "L\xF3"
+       "dz\r\ncity"},
+      {"et\xE9", "\xE9t\xE9\r\nsummer"}},
+     {"wrote 3 characters that code page 1252 cannot hold as their base letters"}},
+    {"MeaningOpensWithTheSpellingAlready",
+     "\xC3\xBC"
+     "ber\t\xC3\x9C"
+     "ber /\xCB\x88y\xCB\x90"
+     "b\xC9\x90/ <prep>\\nover\n",
+     "1252",
+     {{"uber",
+       "\xDC"
+       "ber <prep>\r\nover"}},
+     {}},
+    {"CapitalsOutsideAToZ",
+     "SCH\xC3\x96N\tbeautiful\n\xC3\x84PFEL\tapples\n",
+     "1252",
+     {{"sch\xF6n", "beautiful"}, {"apfel", "\xC4PFEL\r\napples"}},
+     {}},
+    {"PronunciationTheCodePageCannotHold",
+     "water\twater /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\\n\xD0\xB2\xD0\xBE\xD0\xB4\xD0\xB0\n"
+     "house\thouse /haus/\\nhome\n"
+     "caf\xC3\xA9\tcaf\xC3\xA9 /kafe/ /ka\xCB\x88"
+     "fe\xC9\xAA/\\nand/or 1/2\n"
+     "ship\tship\\n/\xCA\x83\xC9\xAAp/\\nboat\n",
+     "1251",
+     {{"water", "water\r\n\xE2\xEE\xE4\xE0"},
+      {"house", "house /haus/\r\nhome"},
+      {"cafe", "cafe /kafe/\r\nand/or 1/2"},
+      {"ship", "ship\r\nboat"}},
+     {"left out 3 pronunciations that code page 1251 cannot hold whole",
+      "wrote 2 characters that code page 1251 cannot hold as their base letters"}},
+    {"KeepsPronunciationsTheCodePageHolds",
+     "b\xC5\x93uf\tb\xC5\x93uf /b\xC5\x93"
+     "f/\n",
+     "1252",
+     {{"b\x9Cuf",
+       "b\x9Cuf /b\x9C"
+       "f/"}},
+     {"left out 0 pronunciations"}},
+    {"KeepsEveryPronunciationInUtf8",
+     "caf\xC3\xA9\tcaf\xC3\xA9 /ka\xCB\x88"
+     "fe/\n",
+     "utf-8",
+     {{"caf\xC3\xA9",
+       "caf\xC3\xA9 /ka\xCB\x88"
+       "fe/"}},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuildTsvFaithfully, testing::ValuesIn(kFaithfulCases),
+                         [](const testing::TestParamInfo<FaithfulCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(BuildTsv, ReportsEachKindOfSkippedHeadwordOnce) {
+    writeBytes(folder_ / "list.tsv",
+               "1a\tx\n1a\ty\n2b\tz\n-x\tw\n\tno headword\n \tnone either\n"
+               "\xCE\xB1lpha\tgreek\nok\tfine\n");
+    ToolRun run = runTool(
+        {"build", "--tsv", (folder_ / "list.tsv").string(), "--out", (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("skipped 5 headwords that do not begin with a to z, such as \"1a\", "
+                           "\"-x\", \"\xCE\xB1lpha\"\n"
+                           "  1 are empty\n"
+                           "  2 begin with a digit, such as \"1a\", \"2b\"\n"
+                           "  1 begin with another ASCII character, such as \"-x\"\n"
+                           "  1 begin with a character that has no base letter a to z, such as "
+                           "\"\xCE\xB1lpha\"\n"),
+              std::string::npos)
+        << run.out;
+    expectBuiltWords(folder_ / "words", {{"ok", "fine"}});
 }
 
 }  // namespace

@@ -8,25 +8,40 @@ struct ConversionCase {
     unsigned codePage;
     std::string utf8;
     std::string converted;
+    std::size_t baseLetters;
     std::size_t unmappable;
     std::size_t invalidUtf8;
 };
 
 TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
     const ConversionCase cases[] = {
-        {1252, "plain ascii #", "plain ascii #", 0, 0},
-        {1252, "caf\xC3\xA9 na\xC3\xAFve", "caf\xE9 na\xEFve", 0, 0},
-        {1252, "\xE2\x82\xAC 5", "\x80 5", 0, 0},   // euro sign
-        {1252, "\xCE\xA9", "?", 1, 0},              // Greek capital omega
-        {1252, "a\xF0\x9F\x98\x80z", "a?z", 1, 0},  // outside the 16-bit range
-        {1252, "\xC4\x81", "?", 1, 0},              // a with macron: no best fit to a
-        {1252, "end\xC3", "end?", 0, 1},            // cut-off sequence
-        {1252, "\xC0\xAF", "??", 0, 2},             // overlong "/"
-        {1252, "\xED\xA0\x80", "???", 0, 3},        // a surrogate
-        {1252, "\xFF\xFE", "??", 0, 2},
-        {437, "\xC3\xA9", "\x82", 0, 0},
-        {1251, "\xD0\x96\xD0\xB0 \xC3\xA9", "\xC6\xE0 ?", 1, 0},
-        {850, "\xC3\x9F", "\xE1", 0, 0},  // sharp s
+        {1252, "plain ascii #", "plain ascii #", 0, 0, 0},
+        {1252, "caf\xC3\xA9 na\xC3\xAFve", "caf\xE9 na\xEFve", 0, 0, 0},
+        {1252, "\xE2\x82\xAC 5", "\x80 5", 0, 0, 0},   // euro sign
+        {1252, "\xCE\xA9", "?", 0, 1, 0},              // Greek capital omega: no base letter
+        {1252, "a\xF0\x9F\x98\x80z", "a?z", 0, 1, 0},  // outside the 16-bit range
+        {1252, "end\xC3", "end?", 0, 0, 1},            // cut-off sequence
+        {1252, "\xC0\xAF", "??", 0, 0, 2},             // overlong "/"
+        {1252, "\xED\xA0\x80", "???", 0, 0, 3},        // a surrogate
+        {1252, "\xFF\xFE", "??", 0, 0, 2},
+        {437, "\xC3\xA9", "\x82", 0, 0, 0},
+        {1251, "\xD0\x96\xD0\xB0", "\xC6\xE0", 0, 0, 0},
+        {850, "\xC3\x9F", "\xE1", 0, 0, 0},  // sharp s
+        // Letters the code page lacks, written as their base letters: from
+        // Unicode's decompositions (a with macron, o with double acute, s
+        // with cedilla, i with breve), from the tool's own table for letters
+        // without one (l with stroke, ae and oe in code pages without them),
+        // and only as far as needed (u with diaeresis and macron keeps the
+        // diaeresis where the code page has it).
+        {1252, "\xC4\x81 \xC5\x91 \xC5\x9F \xC4\xAD \xC5\x82 \xC5\x81", "a o s i l L", 6, 0, 0},
+        {1252, "\xC7\x96", "\xFC", 1, 0, 0},
+        {1251, "\xC3\xA9\xC3\xA6\xC5\x93", "eaeoe", 3, 0, 0},
+        {1250, "\xC5\x82\xC3\xB8", "\xB3o", 1, 0, 0},  // 1250 has l with stroke, not o with stroke
+        {1252, "\xEF\xAC\x81ne", "fine", 1, 0, 0},     // the fi ligature
+        {1252, "\xC9\x94\xCB\x90", "??", 0, 2, 0},     // open o, length mark: no base letter
+        // A C1 control in UTF-8 is a Windows-1252 character read as Latin-1.
+        {1252, "\xC2\x85\xC2\x96", "\x85\x96", 2, 0, 0},
+        {1251, "\xC2\x81", "?", 0, 1, 0},
     };
     for (const ConversionCase& c : cases) {
         Conversion conversion;
@@ -34,10 +49,21 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
         std::string out = "kept ";
         convertText(conversion, c.utf8, out);
         EXPECT_EQ(out, "kept " + c.converted) << c.codePage << " " << c.utf8;
+        EXPECT_EQ(conversion.baseLetters, c.baseLetters) << c.utf8;
         EXPECT_EQ(conversion.unmappable, c.unmappable) << c.utf8;
         EXPECT_EQ(conversion.invalidUtf8, c.invalidUtf8) << c.utf8;
-        closeConversion(conversion);
     }
+}
+
+TEST(CodePage, HoldsWholeOnlyWhatNeedsNoFallback) {
+    Conversion conversion;
+    ASSERT_TRUE(openConversion(CodePage{1252, false}, conversion));
+    EXPECT_TRUE(holdsWhole(conversion, "haus"));
+    EXPECT_TRUE(holdsWhole(conversion, "\xC3\xA9t\xC3\xA9"));
+    EXPECT_FALSE(holdsWhole(conversion, "w\xC9\x94\xCB\x90t"));  // open o
+    EXPECT_FALSE(holdsWhole(conversion, "\xC5\x82"));            // l with stroke: only a fallback
+    EXPECT_FALSE(holdsWhole(conversion, "\xFF"));
+    EXPECT_EQ(conversion.baseLetters + conversion.unmappable + conversion.invalidUtf8, 0u);
 }
 
 TEST(CodePage, Utf8KeepsEveryByte) {
@@ -48,7 +74,6 @@ TEST(CodePage, Utf8KeepsEveryByte) {
     convertText(conversion, bytes, out);
     EXPECT_EQ(out, bytes);
     EXPECT_EQ(conversion.invalidUtf8, 0u);
-    closeConversion(conversion);
 }
 
 TEST(CodePage, ParsesTheOptionValue) {

@@ -35,17 +35,28 @@ const char kBuildHelp[] =
     "                   break, \\t a tab and \\\\ a backslash.\n"
     "\n"
     "  --codepage N     the Windows code page the program runs under (default 1252,\n"
-    "                   Western European). Sources are read as UTF-8 and converted;\n"
-    "                   characters the code page cannot hold, and bytes that are no\n"
-    "                   UTF-8, become \"?\" and are counted. --codepage utf-8 keeps the\n"
-    "                   bytes as they are.\n"
+    "                   Western European). Sources are read as UTF-8 (a dictd\n"
+    "                   dictionary without a 00-database-utf8 entry as Windows-1252)\n"
+    "                   and converted. A character the code page cannot hold is\n"
+    "                   written as its base letters where it has them (\"\xC5\x82\" as \"l\"),\n"
+    "                   else as \"?\", as are bytes that are not UTF-8; both are\n"
+    "                   counted. A pronunciation between slashes (\"water /.../\")\n"
+    "                   that the code page cannot hold whole is left out, and\n"
+    "                   counted. --codepage utf-8 keeps the bytes as they are.\n"
     "\n"
-    "Headwords: white space at either end is dropped, inner runs of white space\n"
-    "become one space and A-Z become a-z. A headword that does not then begin with\n"
-    "a to z has no word file: such headwords are counted and reported. Entries with\n"
-    "equal headwords are merged into one, their meanings separated by an empty\n"
-    "line. A \"#\" cannot stand in a word file: each one becomes \"No.\". Line breaks\n"
-    "in meanings are written as CR LF.\n";
+    "Headwords: white space at either end is dropped and inner runs of white space\n"
+    "become one space; they are written in lower case, without a leading\n"
+    "apostrophe, and a first letter with a diacritic or a ligature is written as\n"
+    "its base letters, since the program finds words by the letters a to z typed\n"
+    "first: \"\xC3\xBC"
+    "ber\" is found by typing \"uber\", \"\xC3\xA9tude\" by \"etude\", \"\xC5\x93uvre\" by\n"
+    "\"oeuvre\", \"'neath\" by \"neath\". The meaning of such a word opens with the\n"
+    "headword as the source spells it. A headword that still does not begin with\n"
+    "a to z has no word file: such headwords are counted and reported. Entries\n"
+    "with equal headwords are merged into one, their meanings separated by an\n"
+    "empty line; a meaning equal to one already there is dropped. A \"#\" cannot\n"
+    "stand in a word file: each one becomes \"No.\". Line breaks in meanings are\n"
+    "written as CR LF.\n";
 
 struct BuildOptions {
     std::string sourceKind;  // "wordnet", "dictd" or "tsv"
@@ -123,6 +134,7 @@ struct SourceText {
     std::string notice;  // the source's license or info, written beside the word files
     std::string noticeFile;
     std::string description;
+    bool eightBit = false;  // a dictd dictionary that does not say it is UTF-8
 };
 
 bool readSource(const BuildOptions& options, SourceText& source, std::string& error) {
@@ -134,28 +146,65 @@ bool readSource(const BuildOptions& options, SourceText& source, std::string& er
     if (options.sourceKind == "dictd") {
         source.noticeFile = "INFO.txt";
         source.description = "dictd dictionary " + options.source.string();
-        return readDictd(options.source, source.entries, source.notice, error);
+        return readDictd(options.source, source.entries, source.notice, source.eightBit, error);
     }
     source.description = "word list " + options.source.string();
     return readTsv(options.source, source.entries, error);
 }
 
+const char* const kSkipReasonText[kSkipReasons] = {
+    "are empty", "begin with a digit", "begin with another ASCII character",
+    "begin with a character that has no base letter a to z"};
+
+void reportSkipped(const FilingCounts& counts, std::ostream& out) {
+    out << "skipped " << skippedCount(counts) << " headwords that do not begin with a to z";
+    const char* joint = ", such as ";
+    for (const SkippedHeadwords& skipped : counts.skipped) {
+        if (skipped.examples.empty() || skipped.examples[0].empty()) continue;
+        out << joint << printableText(skipped.examples[0]);
+        joint = ", ";
+    }
+    out << "\n";
+    for (std::size_t reason = 0; reason < kSkipReasons; ++reason) {
+        const SkippedHeadwords& skipped = counts.skipped[reason];
+        if (skipped.words.empty()) continue;
+        out << "  " << skipped.words.size() << " " << kSkipReasonText[reason];
+        if (reason != static_cast<std::size_t>(SkipReason::kEmpty)) {
+            for (std::size_t i = 0; i < skipped.examples.size(); ++i)
+                out << (i == 0 ? ", such as " : ", ") << printableText(skipped.examples[i]);
+        }
+        out << "\n";
+    }
+}
+
 void report(const BuildOptions& options, const SourceText& source, const FilingCounts& counts,
             const Conversion& conversion, std::ostream& out) {
+    std::string page = describeCodePage(options.codePage);
     out << "read " << counts.sourceEntries << " entries from the " << source.description << "\n";
+    if (source.eightBit) out << "read it as Windows-1252 text: it has no 00-database-utf8 entry\n";
     out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
-        << describeCodePage(options.codePage) << ")\n";
-    out << "merged " << counts.merged << " entries into another with the same headword\n";
-    out << "skipped " << counts.skipped << " headwords that do not begin with a to z";
-    for (std::size_t i = 0; i < counts.skippedExamples.size(); ++i)
-        out << (i == 0 ? ", such as " : ", ") << printableWord(counts.skippedExamples[i]);
-    out << "\n";
+        << page << ")\n";
+    out << "merged " << counts.merged
+        << " entries into another with the same headword, and left out " << counts.repeatsDropped
+        << " meanings that one of them already had\n";
+    out << "wrote " << counts.foldedFirstLetters.size()
+        << " headwords under the base letter of their first letter (\"\xC3\xBC"
+           "ber\" is found by "
+           "typing \"uber\")\n";
+    out << "wrote " << counts.droppedApostrophes.size()
+        << " headwords without their leading apostrophe (\"'neath\" is found by typing "
+           "\"neath\")\n";
+    reportSkipped(counts, out);
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
     if (!options.codePage.keepUtf8) {
+        out << "left out " << counts.pronunciationsDropped << " pronunciations that " << page
+            << " cannot hold whole\n";
+        out << "wrote " << conversion.baseLetters << " characters that " << page
+            << " cannot hold as their base letters\n";
         out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte
-            << "\" that " << describeCodePage(options.codePage) << " cannot hold\n";
+            << "\" that " << page << " cannot hold and that have no base letters\n";
         out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte
-            << "\" that are no UTF-8\n";
+            << "\" that are not UTF-8\n";
     }
     if (!source.notice.empty()) {
         out << "wrote " << (options.out / source.noticeFile).string()
@@ -197,7 +246,6 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         convertText(conversion, source.notice, notice);
         done = writeTextFile(options.out / source.noticeFile, notice, error);
     }
-    closeConversion(conversion);
     if (!done) {
         err << "wordquill-words build: " << error << "\n";
         return kExitFailed;

@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "unicode_letters.h"
+#include "utf8.h"
+#include "windows_1252.h"
+
 bool parseCodePage(std::string_view text, CodePage& page) {
     if (text == "utf-8" || text == "UTF-8" || text == "utf8" || text == "UTF8") {
         page = CodePage{0, true};
@@ -22,51 +26,52 @@ std::string describeCodePage(const CodePage& page) {
 
 namespace {
 
-// Decodes the UTF-8 character at text[at]. Returns its length in bytes, or 0
-// when the bytes there are no well-formed character (overlong forms and
-// surrogates included).
-std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& character) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    unsigned char lead = byte(0);
-    std::size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        character = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, character = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, character = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, character = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        character = (character << 6) | (byte(i) & 0x3F);
-    }
-    if (character < minimum || character > 0x10FFFF) return 0;
-    if (character >= 0xD800 && character <= 0xDFFF) return 0;
-    return length;
-}
-
 // The bytes of character in the code page, empty when it has none; each
-// character is asked of the system once.
+// character is asked of the system once. The C1 controls are never written:
+// systems disagree on whether code page 1252 holds them.
 const std::string& encodingOf(Conversion& conversion, char32_t character) {
     auto found = conversion.known.find(character);
     if (found != conversion.known.end()) return found->second;
     std::string bytes;
-    if (!encodeCharacter(conversion.encoder, character, bytes)) bytes.clear();
+    bool control = character >= 0x80 && character <= 0x9F;
+    if (control || !encodeCharacter(conversion.encoder, character, bytes)) bytes.clear();
     return conversion.known.emplace(character, std::move(bytes)).first->second;
+}
+
+// The bytes of character's base letters, each written as the code page
+// holds it or by its own base letters; empty when one of them cannot be.
+const std::string& fallbackOf(Conversion& conversion, char32_t character, int depth = 0) {
+    auto found = conversion.fallbacks.find(character);
+    if (found != conversion.fallbacks.end()) return found->second;
+    std::string bytes;
+    // A C1 control in a UTF-8 source is a Windows-1252 character that was
+    // taken for Latin-1 on its way there ("\xC2\x85" for "..."): that one it is.
+    char32_t meant = character <= 0xFF ? windows1252Character(character & 0xFF) : 0;
+    // Base letters are simpler than their character, so the chain is short.
+    std::u32string_view base = meant != 0  ? std::u32string_view(&meant, 1)
+                               : depth < 8 ? baseLetters(character)
+                                           : std::u32string_view();
+    for (char32_t letter : base) {
+        const std::string& direct = encodingOf(conversion, letter);
+        const std::string& letterBytes =
+            direct.empty() ? fallbackOf(conversion, letter, depth + 1) : direct;
+        if (letterBytes.empty()) {
+            bytes.clear();
+            break;
+        }
+        bytes += letterBytes;
+    }
+    return conversion.fallbacks.emplace(character, std::move(bytes)).first->second;
 }
 
 }  // namespace
 
 bool openConversion(const CodePage& page, Conversion& conversion) {
-    conversion = Conversion{};
     conversion.page = page;
+    conversion.known.clear();
+    conversion.fallbacks.clear();
+    conversion.baseLetters = conversion.unmappable = conversion.invalidUtf8 = 0;
+    conversion.asciiUnchanged = false;
     if (page.keepUtf8) return true;
     if (!openEncoder(page.number, conversion.encoder)) return false;
     conversion.asciiUnchanged = true;
@@ -100,15 +105,28 @@ void convertText(Conversion& conversion, std::string_view utf8, std::string& out
         }
         at += length;
         const std::string& bytes = encodingOf(conversion, character);
-        if (bytes.empty()) {
+        if (!bytes.empty()) {
+            out += bytes;
+            continue;
+        }
+        const std::string& fallback = fallbackOf(conversion, character);
+        if (!fallback.empty()) {
+            ++conversion.baseLetters;
+            out += fallback;
+        } else {
             ++conversion.unmappable;
             out += kReplacementByte;
-        } else {
-            out += bytes;
         }
     }
 }
 
-void closeConversion(Conversion& conversion) {
-    if (!conversion.page.keepUtf8) closeEncoder(conversion.encoder);
+bool holdsWhole(Conversion& conversion, std::string_view utf8) {
+    if (conversion.page.keepUtf8) return true;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(utf8, at, character);
+        if (length == 0 || encodingOf(conversion, character).empty()) return false;
+        at += length;
+    }
+    return true;
 }

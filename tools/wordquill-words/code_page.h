@@ -23,13 +23,19 @@ bool parseCodePage(std::string_view text, CodePage& page);
 std::string describeCodePage(const CodePage& page);
 
 // One conversion from UTF-8 into a code page, with what it could not convert.
+// A character the code page lacks is written as its base letters where it
+// has them all ("ł" as "l", "ő" as "o"), else as kReplacementByte; the
+// base letters are the tool's own (unicode_letters.h), never the system's
+// best fit, so every system writes the same bytes.
 struct Conversion {
     CodePage page;
     CodePageEncoder encoder;
     bool asciiUnchanged = false;  // the code page holds 0x00..0x7F as themselves
-    std::unordered_map<char32_t, std::string> known;  // empty bytes: not in the code page
-    std::size_t unmappable = 0;                       // characters the code page cannot hold
-    std::size_t invalidUtf8 = 0;                      // bytes that were no UTF-8
+    std::unordered_map<char32_t, std::string> known;      // empty: not in the code page
+    std::unordered_map<char32_t, std::string> fallbacks;  // empty: no base letters for it
+    std::size_t baseLetters = 0;  // characters written as their base letters
+    std::size_t unmappable = 0;   // characters written as kReplacementByte
+    std::size_t invalidUtf8 = 0;  // bytes that were not UTF-8
 };
 
 // The byte written for a character that cannot be converted.
@@ -38,8 +44,9 @@ constexpr char kReplacementByte = '?';
 // False when the system knows no such code page.
 bool openConversion(const CodePage& page, Conversion& conversion);
 
-// Appends utf8 converted to out, each unconvertible character or invalid byte
-// as kReplacementByte, counted in conversion.
+// Appends utf8 converted to out, counted in conversion.
 void convertText(Conversion& conversion, std::string_view utf8, std::string& out);
 
-void closeConversion(Conversion& conversion);
+// True when the code page holds every character of utf8 as it is (no base
+// letters, no kReplacementByte).
+bool holdsWhole(Conversion& conversion, std::string_view utf8);

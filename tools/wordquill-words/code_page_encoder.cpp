@@ -4,9 +4,10 @@
 
 #include <windows.h>
 
+CodePageEncoder::~CodePageEncoder() = default;
+
 bool openEncoder(unsigned codePage, CodePageEncoder& encoder) {
     encoder.codePage = codePage;
-    encoder.handle = nullptr;
     return codePage != CP_UTF8 && codePage != CP_UTF7 && IsValidCodePage(codePage);
 }
 
@@ -30,10 +31,6 @@ bool encodeCharacter(CodePageEncoder& encoder, char32_t character, std::string& 
     return true;
 }
 
-void closeEncoder(CodePageEncoder& encoder) {
-    encoder.codePage = 0;
-}
-
 #else
 
 #include <iconv.h>
@@ -46,16 +43,23 @@ iconv_t descriptorOf(const CodePageEncoder& encoder) {
     return static_cast<iconv_t>(encoder.handle);
 }
 
+void closeDescriptor(CodePageEncoder& encoder) {
+    if (encoder.handle != nullptr) iconv_close(descriptorOf(encoder));
+    encoder.handle = nullptr;
+}
+
 }  // namespace
 
+CodePageEncoder::~CodePageEncoder() {
+    closeDescriptor(*this);
+}
+
 bool openEncoder(unsigned codePage, CodePageEncoder& encoder) {
+    closeDescriptor(encoder);
     encoder.codePage = codePage;
     std::string name = "CP" + std::to_string(codePage);
     iconv_t descriptor = iconv_open(name.c_str(), "UTF-32LE");
-    if (descriptor == reinterpret_cast<iconv_t>(-1)) {
-        encoder.handle = nullptr;
-        return false;
-    }
+    if (descriptor == reinterpret_cast<iconv_t>(-1)) return false;
     encoder.handle = descriptor;
     return true;
 }
@@ -81,11 +85,6 @@ bool encodeCharacter(CodePageEncoder& encoder, char32_t character, std::string& 
     }
     bytes.assign(encoded, sizeof encoded - outLeft);
     return true;
-}
-
-void closeEncoder(CodePageEncoder& encoder) {
-    if (encoder.handle != nullptr) iconv_close(descriptorOf(encoder));
-    encoder.handle = nullptr;
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "headword.h"
+#include "pronunciation.h"
 #include "store/byte_order.h"
 
 namespace {
@@ -23,37 +24,55 @@ void replaceHashes(std::string& field, std::size_t& replaced) {
     field = std::move(result);
 }
 
-// True when meaning already stands in merged as one of its parts.
-bool holdsMeaning(std::string_view merged, std::string_view meaning, std::string_view separator) {
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = merged.find(separator, start);
-        std::string_view part =
-            merged.substr(start, end == std::string_view::npos ? end : end - start);
-        if (part == meaning) return true;
-        if (end == std::string_view::npos) return false;
-        start = end + separator.size();
-    }
+SkipReason skipReasonOf(std::string_view typed) {
+    if (typed.empty()) return SkipReason::kEmpty;
+    unsigned char first = static_cast<unsigned char>(typed[0]);
+    if (first >= '0' && first <= '9') return SkipReason::kDigit;
+    return first < 0x80 ? SkipReason::kOtherAscii : SkipReason::kNotLatin;
+}
+
+void countSkipped(const std::string& typed, FilingCounts& counts) {
+    SkippedHeadwords& skipped = counts.skipped[static_cast<std::size_t>(skipReasonOf(typed))];
+    if (skipped.words.insert(typed).second && skipped.examples.size() < kSkippedExamples)
+        skipped.examples.push_back(typed);
+}
+
+// The meaning of a respelled headword opens with the source's spelling.
+std::string meaningFor(const Headword& headword, const std::string& meaning) {
+    if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
+    // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
+    // is the same under "zine" and "'zine", and merges as one.
+    if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
+    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
 }  // namespace
+
+std::size_t skippedCount(const FilingCounts& counts) {
+    std::size_t total = 0;
+    for (const SkippedHeadwords& skipped : counts.skipped) total += skipped.words.size();
+    return total;
+}
 
 void fileEntries(const std::vector<Entry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts) {
     for (const Entry& raw : source) {
         ++counts.sourceEntries;
+        Headword headword = normaliseHeadword(raw.word);
+        std::string meaning = meaningFor(headword, raw.meaning);
+        counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
         Entry entry;
-        convertText(conversion, normaliseHeadword(raw.word), entry.word);
-        convertText(conversion, raw.meaning, entry.meaning);
+        convertText(conversion, headword.typed, entry.word);
+        convertText(conversion, meaning, entry.meaning);
         replaceHashes(entry.word, counts.hashesReplaced);
         replaceHashes(entry.meaning, counts.hashesReplaced);
         char first = entry.word.empty() ? '\0' : entry.word[0];
         if (first < 'a' || first > 'z') {
-            ++counts.skipped;
-            if (counts.skippedExamples.size() < kSkippedExamples)
-                counts.skippedExamples.push_back(entry.word);
+            countSkipped(headword.typed, counts);
             continue;
         }
+        if (headword.firstLetterFolded) counts.foldedFirstLetters.insert(headword.typed);
+        if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
         letters[first - 'a'].push_back(std::move(entry));
     }
 }
@@ -67,17 +86,34 @@ void sortAndMerge(WordStore& letters, FilingCounts& counts) {
         });
         LetterList merged;
         merged.reserve(list.size());
+        // The meanings of the run of equal words being merged, kept apart so
+        // that one holding an empty line itself is still told from another.
+        std::vector<std::string> parts;
+        auto finishRun = [&] {
+            if (parts.empty()) return;
+            std::string& meaning = merged.back().meaning;
+            meaning = std::move(parts[0]);
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                meaning += separator;
+                meaning += parts[i];
+            }
+            parts.clear();
+        };
         for (Entry& entry : list) {
             if (merged.empty() || merged.back().word != entry.word) {
-                merged.push_back(std::move(entry));
+                finishRun();
+                parts.push_back(std::move(entry.meaning));
+                merged.push_back(Entry{std::move(entry.word), {}});
                 continue;
             }
             ++counts.merged;
-            std::string& meaning = merged.back().meaning;
-            if (holdsMeaning(meaning, entry.meaning, separator)) continue;
-            meaning += separator;
-            meaning += entry.meaning;
+            if (std::find(parts.begin(), parts.end(), entry.meaning) != parts.end()) {
+                ++counts.repeatsDropped;
+                continue;
+            }
+            parts.push_back(std::move(entry.meaning));
         }
+        finishRun();
         list = std::move(merged);
         counts.filed += list.size();
     }

@@ -8,3 +8,7 @@
 // the dictionary's code page and not the terminal's. Longer words are cut
 // after 60 bytes with "...".
 std::string printableWord(std::string_view bytes);
+
+// The same for a source's UTF-8 text: its characters beyond ASCII are shown
+// as they are, only bytes that are not UTF-8 are escaped.
+std::string printableText(std::string_view utf8);

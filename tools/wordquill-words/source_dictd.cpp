@@ -87,7 +87,7 @@ bool decodeDictdNumber(std::string_view text, unsigned long long& number) {
 }
 
 bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& info,
-               std::string& error) {
+               bool& eightBit, std::string& error) {
     fs::path definitionsFile;
     std::string lines;
     std::string definitions;
@@ -95,7 +95,9 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
         !readDefinitions(definitionsFile, definitions, error))
         return false;
 
-    return forEachLine(lines, [&](std::string_view line, std::size_t lineNumber) {
+    bool utf8 = false;
+    std::size_t firstEntry = entries.size();
+    bool read = forEachLine(lines, [&](std::string_view line, std::size_t lineNumber) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) return true;
 
@@ -115,7 +117,7 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
                 line.substr(tab2 + 1, tab3 == std::string_view::npos ? std::string_view::npos
                                                                      : tab3 - tab2 - 1),
                 length))
-            return fail("offset or length is no dictd base-64 number");
+            return fail("offset or length is not a dictd base-64 number");
         if (offset > definitions.size() || length > definitions.size() - offset)
             return fail("the definition lies beyond the end of " + definitionsFile.string());
 
@@ -123,9 +125,19 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
         if (isDictdInfo(headword)) {
             if (headword == "00-database-info" || headword == "00databaseinfo")
                 info = meaningOf(definition);
+            if (headword == "00-database-utf8" || headword == "00databaseutf8") utf8 = true;
             return true;
         }
         entries.push_back(Entry{std::string(headword), meaningOf(definition)});
         return true;
     });
+    eightBit = read && !utf8;
+    if (eightBit) {
+        for (std::size_t i = firstEntry; i < entries.size(); ++i) {
+            entries[i].word = eightBitToUtf8(entries[i].word);
+            entries[i].meaning = eightBitToUtf8(entries[i].meaning);
+        }
+        info = eightBitToUtf8(info);
+    }
+    return read;
 }

@@ -13,9 +13,11 @@
 // definition with line breaks as CR LF and the blank lines at its ends
 // dropped. dictd's own entries ("00-database-..." and "00database...") are
 // no words: info is set to the text of 00-database-info, where dictionaries
-// name their source and license. On failure sets error and returns false.
+// name their source and license. A database without the entry
+// 00-database-utf8 is 8-bit text: eightBit is set and its text is read as
+// Windows-1252 (eightBitToUtf8). On failure sets error and returns false.
 bool readDictd(const std::filesystem::path& index, std::vector<Entry>& entries, std::string& info,
-               std::string& error);
+               bool& eightBit, std::string& error);
 
 // Decodes a number in dictd's base 64 (A-Z a-z 0-9 + /, most significant
 // digit first). False on an empty text, another character, or overflow.

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "utf8.h"
+#include "windows_1252.h"
+
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
     std::error_code code;
     if (std::filesystem::is_directory(file, code)) {
@@ -50,4 +53,19 @@ std::string_view trimEnd(std::string_view text) {
                        text[end - 1] == '\n'))
         --end;
     return text.substr(0, end);
+}
+
+std::string eightBitToUtf8(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+            continue;
+        }
+        char32_t high = windows1252Character(byte);
+        appendUtf8(high != 0 ? high : byte, utf8);
+    }
+    return utf8;
 }

@@ -30,5 +30,9 @@ bool forEachLine(std::string_view text, Visit visit) {
     return true;
 }
 
+// text read as Windows-1252 (Latin-1 where 1252 leaves a byte undefined),
+// in UTF-8: how dictionaries that do not say they are UTF-8 are read.
+std::string eightBitToUtf8(std::string_view text);
+
 // text without the spaces, tabs and line breaks at its end.
 std::string_view trimEnd(std::string_view text);

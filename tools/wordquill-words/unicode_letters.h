@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What the tool knows of letters beyond ASCII, from its own tables (so that
+// the native and the Windows build write the same bytes).
+
+// The simple lower-case form of character; character itself when it has none.
+char32_t lowerCase(char32_t character);
+
+// utf8 with every character in its lower-case form; bytes that are not UTF-8
+// stay as they are.
+std::string lowerCaseText(std::string_view utf8);
+
+// The letters character is made of without its marks ("é" is "e", "ǖ" is "ü",
+// "æ" is "ae", "ł" is "l"), or an empty view when it is not such a letter.
+std::u32string_view baseLetters(char32_t character);
