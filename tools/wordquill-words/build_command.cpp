@@ -7,6 +7,7 @@
 #include "letter_lists.h"
 #include "printable.h"
 #include "source_dictd.h"
+#include "source_stardict.h"
 #include "source_tsv.h"
 #include "source_wordnet.h"
 #include "word_writer.h"
@@ -31,6 +32,12 @@ const char kBuildHelp[] =
     "                   or NAME.dict beside it (e.g. Debian's dict-gcide, dict-wn,\n"
     "                   freedict-*). Its 00-database-info text, which names the\n"
     "                   source and license, is written to OUT/INFO.txt.\n"
+    "  --stardict IFO   a StarDict dictionary, IFO being NAME.ifo with NAME.idx (or\n"
+    "                   .idx.gz), NAME.dict.dz (or .dict) and, when present, the\n"
+    "                   synonyms NAME.syn beside it (e.g. Debian's stardict-czech,\n"
+    "                   stardict-xmlittre). Markup becomes plain text; sounds and\n"
+    "                   pictures are skipped and counted. Its name, author and\n"
+    "                   description are written to OUT/INFO.txt.\n"
     "  --tsv FILE       one \"word<TAB>meaning\" per line; in a meaning \\n is a line\n"
     "                   break, \\t a tab and \\\\ a backslash.\n"
     "\n"
@@ -59,7 +66,7 @@ const char kBuildHelp[] =
     "written as CR LF.\n";
 
 struct BuildOptions {
-    std::string sourceKind;  // "wordnet", "dictd" or "tsv"
+    std::string sourceKind;  // "wordnet", "dictd", "stardict" or "tsv"
     std::filesystem::path source;
     std::filesystem::path out;
     CodePage codePage;
@@ -80,8 +87,8 @@ bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& optio
             name = name.substr(0, equals);
             hasValue = true;
         }
-        bool known = name == "--wordnet" || name == "--dictd" || name == "--tsv" ||
-                     name == "--out" || name == "--codepage";
+        bool known = name == "--wordnet" || name == "--dictd" || name == "--stardict" ||
+                     name == "--tsv" || name == "--out" || name == "--codepage";
         if (!known) {
             err << "wordquill-words build: unknown argument '" << args[i] << "'\n";
             return false;
@@ -109,8 +116,8 @@ bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& optio
             }
         } else {
             if (!options.sourceKind.empty()) {
-                err << "wordquill-words build: give one source only (--wordnet, --dictd or "
-                       "--tsv)\n";
+                err << "wordquill-words build: give one source only (--wordnet, --dictd, "
+                       "--stardict or --tsv)\n";
                 return false;
             }
             options.sourceKind = name.substr(2);
@@ -118,8 +125,8 @@ bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& optio
         }
     }
     if (options.sourceKind.empty()) {
-        err << "wordquill-words build: no source: give --wordnet DIR, --dictd INDEX or --tsv "
-               "FILE\n";
+        err << "wordquill-words build: no source: give --wordnet DIR, --dictd INDEX, "
+               "--stardict IFO or --tsv FILE\n";
         return false;
     }
     if (!haveOut || options.out.empty()) {
@@ -135,6 +142,7 @@ struct SourceText {
     std::string noticeFile;
     std::string description;
     bool eightBit = false;  // a dictd dictionary that does not say it is UTF-8
+    StarDictCounts stardict;
 };
 
 bool readSource(const BuildOptions& options, SourceText& source, std::string& error) {
@@ -147,6 +155,11 @@ bool readSource(const BuildOptions& options, SourceText& source, std::string& er
         source.noticeFile = "INFO.txt";
         source.description = "dictd dictionary " + options.source.string();
         return readDictd(options.source, source.entries, source.notice, source.eightBit, error);
+    }
+    if (options.sourceKind == "stardict") {
+        source.noticeFile = "INFO.txt";
+        source.description = "StarDict dictionary " + options.source.string();
+        return readStarDict(options.source, source.entries, source.notice, source.stardict, error);
     }
     source.description = "word list " + options.source.string();
     return readTsv(options.source, source.entries, error);
@@ -184,6 +197,15 @@ void report(const BuildOptions& options, const SourceText& source, const FilingC
     if (source.eightBit) out << "read it as Windows-1252 text: it has no 00-database-utf8 entry\n";
     out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
         << page << ")\n";
+    if (options.sourceKind == "stardict") {
+        const StarDictCounts& stardict = source.stardict;
+        out << "read " << stardict.records << " records and " << stardict.synonyms
+            << " synonyms; skipped " << stardict.skippedFields
+            << " data fields that are no text (sounds, pictures, resources, unknown types)\n";
+        if (stardict.localeFields > 0)
+            out << "found " << stardict.localeFields
+                << " fields of locale text that are not UTF-8\n";
+    }
     out << "merged " << counts.merged
         << " entries into another with the same headword, and left out " << counts.repeatsDropped
         << " meanings that one of them already had\n";

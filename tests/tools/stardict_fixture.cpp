@@ -1,0 +1,93 @@
+#include "tests/tools/stardict_fixture.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "tests/tools/tool_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isUpper(char type) {
+    return type >= 'A' && type <= 'Z';
+}
+
+}  // namespace
+
+std::string gzipped(const std::string& bytes) {
+    z_stream stream{};
+    // 15 bits of window, plus 16 for a gzip header and trailer.
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+std::string bigEndian32(unsigned long long number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((number >> shift) & 0xFF);
+    return bytes;
+}
+
+std::string starDictData(const StarDictRecord& record, bool sameTypes) {
+    std::string data;
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        const StarDictField& field = record.fields[i];
+        bool last = sameTypes && i + 1 == record.fields.size();
+        if (!sameTypes) data += field.type;
+        if (isUpper(field.type) && !last) data += bigEndian32(field.bytes.size());
+        data += field.bytes;
+        if (!isUpper(field.type) && !last) data += '\0';
+    }
+    return data;
+}
+
+fs::path writeStarDict(const fs::path& base, const std::vector<StarDictRecord>& records,
+                       const StarDictLayout& layout) {
+    std::string idx;
+    std::string dict;
+    for (const StarDictRecord& record : records) {
+        std::string data = starDictData(record, layout.sameTypes);
+        idx += record.word + '\0';
+        if (layout.offsets64) idx += bigEndian32(0);
+        idx += bigEndian32(dict.size()) + bigEndian32(data.size());
+        dict += data;
+    }
+    std::string ifo = "StarDict's dict ifo file\n";
+    ifo += layout.offsets64 ? "version=3.0.0\nidxoffsetbits=64\n" : "version=2.4.2\n";
+    ifo += "bookname=Test dictionary\nwordcount=" + std::to_string(records.size()) +
+           "\nidxfilesize=" + std::to_string(idx.size()) + "\n";
+    if (layout.sameTypes && !records.empty()) {
+        ifo += "sametypesequence=";
+        for (const StarDictField& field : records.front().fields) ifo += field.type;
+        ifo += "\n";
+    }
+    if (!layout.synonyms.empty())
+        ifo += "synwordcount=" + std::to_string(layout.synonyms.size()) + "\n";
+    ifo += layout.extraIfo;
+
+    const std::string name = base.string();
+    writeBytes(name + ".ifo", ifo);
+    if (layout.compressed) {
+        writeBytes(name + ".idx.gz", gzipped(idx));
+        writeBytes(name + ".dict.dz", gzipped(dict));
+    } else {
+        writeBytes(name + ".idx", idx);
+        writeBytes(name + ".dict", dict);
+    }
+    if (!layout.synonyms.empty()) {
+        std::string syn;
+        for (const auto& [word, record] : layout.synonyms) syn += word + '\0' + bigEndian32(record);
+        writeBytes(name + ".syn", syn);
+    }
+    return name + ".ifo";
+}

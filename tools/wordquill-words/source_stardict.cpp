@@ -1,0 +1,290 @@
+#include "source_stardict.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <string_view>
+#include <system_error>
+
+#include "source_text.h"
+#include "stardict_record.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kIfoFirstLine[] = "StarDict's dict ifo file";
+
+// The keys of NAME.ifo this reader uses.
+struct Ifo {
+    std::string bookname;
+    std::string author;
+    std::string email;
+    std::string website;
+    std::string date;
+    std::string description;
+    std::string typeSequence;
+    std::uint64_t wordCount = 0;
+    std::uint64_t idxFileSize = 0;
+    std::uint64_t synWordCount = 0;
+    bool hasWordCount = false;
+    bool hasIdxFileSize = false;
+    bool hasSynWordCount = false;
+    std::size_t offsetBytes = 4;
+};
+
+bool parseCount(std::string_view text, std::uint64_t& number) {
+    if (text.empty() || text.size() > 19) return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+}
+
+bool readIfo(const fs::path& file, Ifo& ifo, std::string& error) {
+    std::string text;
+    if (!readFileBytes(file, text, error)) return false;
+    const std::string name = file.string();
+    return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        auto fail = [&](const std::string& problem) {
+            error = name + " line " + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        };
+        if (lineNumber == 1) {
+            if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+            return line == kIfoFirstLine ||
+                   fail(std::string("a StarDict .ifo file begins with \"") + kIfoFirstLine + "\"");
+        }
+        std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) return true;
+        std::string_view key = line.substr(0, equals);
+        std::string_view value = line.substr(equals + 1);
+        auto count = [&](std::uint64_t& number, bool& present) {
+            present = parseCount(value, number);
+            return present || fail(std::string(key) + " is not a number");
+        };
+        if (key == "wordcount") return count(ifo.wordCount, ifo.hasWordCount);
+        if (key == "idxfilesize") return count(ifo.idxFileSize, ifo.hasIdxFileSize);
+        if (key == "synwordcount") return count(ifo.synWordCount, ifo.hasSynWordCount);
+        if (key == "idxoffsetbits") {
+            if (value != "32" && value != "64") return fail("idxoffsetbits is neither 32 nor 64");
+            ifo.offsetBytes = value == "64" ? 8 : 4;
+        } else if (key == "sametypesequence") {
+            for (char type : value) {
+                if (!((type >= 'a' && type <= 'z') || (type >= 'A' && type <= 'Z')))
+                    return fail("sametypesequence holds a type that is no letter");
+            }
+            ifo.typeSequence = std::string(value);
+        } else if (key == "bookname") {
+            ifo.bookname = std::string(value);
+        } else if (key == "author") {
+            ifo.author = std::string(value);
+        } else if (key == "email") {
+            ifo.email = std::string(value);
+        } else if (key == "website") {
+            ifo.website = std::string(value);
+        } else if (key == "date") {
+            ifo.date = std::string(value);
+        } else if (key == "description") {
+            ifo.description = std::string(value);
+        }
+        return true;
+    });
+}
+
+// The information file: the dictionary's name, who made it and where it comes
+// from; in the description "<br>" is a line break.
+std::string infoText(const Ifo& ifo) {
+    std::string info = ifo.bookname;
+    auto add = [&](const char* label, const std::string& value) {
+        if (value.empty()) return;
+        if (!info.empty()) info += "\r\n";
+        info += label;
+        info += value;
+    };
+    add("Author: ", ifo.author);
+    add("Email: ", ifo.email);
+    add("Website: ", ifo.website);
+    add("Date: ", ifo.date);
+    if (!ifo.description.empty()) {
+        if (!info.empty()) info += "\r\n\r\n";
+        std::string_view rest = ifo.description;
+        for (std::size_t at = 0; at < rest.size();) {
+            std::string_view tail = rest.substr(at);
+            std::size_t length = 0;
+            for (const char* br : {"<br>", "<br/>", "<br />", "<BR>"}) {
+                std::string_view tag = br;
+                if (tail.substr(0, tag.size()) == tag) length = tag.size();
+            }
+            if (length > 0) {
+                info += "\r\n";
+                at += length;
+            } else {
+                info += rest[at++];
+            }
+        }
+    }
+    return info;
+}
+
+// Reads a file whole; zlib reads gzip (and dictzip) and plain files alike.
+bool readMaybeCompressed(const fs::path& file, std::string& bytes, std::string& error) {
+    gzFile in = gzopen(file.string().c_str(), "rb");
+    if (in == nullptr) {
+        error = file.string() + ": cannot be opened for reading";
+        return false;
+    }
+    char chunk[1 << 16];
+    int got;
+    while ((got = gzread(in, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
+    // A file cut short reads as a short one; only the state tells.
+    int status = Z_OK;
+    const char* message = gzerror(in, &status);
+    bool complete = got == 0 && status == Z_OK;
+    if (!complete) error = file.string() + ": cannot be read (" + message + ")";
+    gzclose(in);
+    return complete;
+}
+
+// The first of base + each ending that is a file, or an empty path.
+fs::path findBeside(const std::string& base, std::initializer_list<const char*> endings) {
+    std::error_code code;
+    for (const char* ending : endings) {
+        if (fs::is_regular_file(base + ending, code)) return base + ending;
+    }
+    return {};
+}
+
+struct IndexRecord {
+    std::string_view word;
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+// Reads the records of NAME.idx or NAME.syn: a headword ended by a zero byte,
+// then numberBytes of big-endian numbers (offset and size, or record number).
+template <typename Visit>
+bool forEachRecord(std::string_view bytes, std::size_t numberBytes, const fs::path& file,
+                   std::string& error, Visit visit) {
+    std::size_t number = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++number) {
+        std::size_t zero = bytes.find('\0', at);
+        if (zero == std::string_view::npos) {
+            error = file.string() + ": record " + std::to_string(number) +
+                    " has no zero byte after its headword (the file is cut short)";
+            return false;
+        }
+        std::string_view word = bytes.substr(at, zero - at);
+        at = zero + 1;
+        if (bytes.size() - at < numberBytes) {
+            error = file.string() + ": record " + std::to_string(number) + " (\"" +
+                    std::string(word) + "\") is cut short: the file ends inside its numbers";
+            return false;
+        }
+        if (!visit(word, at, number)) return false;
+        at += numberBytes;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::string& info,
+                  StarDictCounts& counts, std::string& error) {
+    const std::string ifoName = ifoFile.string();
+    const std::string suffix = ".ifo";
+    if (ifoName.size() <= suffix.size() ||
+        ifoName.compare(ifoName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        error = ifoName + ": a StarDict dictionary's .ifo file's name ends in .ifo";
+        return false;
+    }
+    Ifo ifo;
+    if (!readIfo(ifoFile, ifo, error)) return false;
+    if (!ifo.hasWordCount) {
+        error = ifoName + ": has no wordcount";
+        return false;
+    }
+    const std::string base = ifoName.substr(0, ifoName.size() - suffix.size());
+    fs::path idxFile = findBeside(base, {".idx", ".idx.gz"});
+    fs::path dictFile = findBeside(base, {".dict.dz", ".dict"});
+    fs::path synFile = findBeside(base, {".syn"});
+    if (idxFile.empty() || dictFile.empty()) {
+        error = "found " +
+                std::string(idxFile.empty() ? "neither " + base + ".idx nor .idx.gz"
+                                            : "neither " + base + ".dict.dz nor .dict") +
+                " beside the .ifo";
+        return false;
+    }
+    std::string idx;
+    std::string dict;
+    if (!readMaybeCompressed(idxFile, idx, error) || !readMaybeCompressed(dictFile, dict, error))
+        return false;
+    if (ifo.hasIdxFileSize && idx.size() != ifo.idxFileSize) {
+        error = idxFile.string() + ": holds " + std::to_string(idx.size()) + " bytes where " +
+                ifoName + " says " + std::to_string(ifo.idxFileSize) + " (idxfilesize)";
+        return false;
+    }
+
+    // Record r becomes entries[firstRecord + r], whose meaning its synonyms share.
+    const std::size_t firstRecord = entries.size();
+    entries.reserve(firstRecord + idx.size() / (1 + ifo.offsetBytes + 4));
+    bool read = forEachRecord(
+        idx, ifo.offsetBytes + 4, idxFile, error,
+        [&](std::string_view word, std::size_t at, std::size_t number) {
+            std::uint64_t offset = readBigEndian(idx, at, ifo.offsetBytes);
+            std::uint64_t size = readBigEndian(idx, at + ifo.offsetBytes, 4);
+            auto fail = [&](const std::string& problem) {
+                error = idxFile.string() + ": record " + std::to_string(number) + " (\"" +
+                        std::string(word) + "\"): " + problem;
+                return false;
+            };
+            if (offset > dict.size() || size > dict.size() - offset)
+                return fail("its data lies beyond the end of " + dictFile.string());
+            std::string meaning;
+            std::string problem;
+            std::string_view data(dict.data() + offset, static_cast<std::size_t>(size));
+            if (!appendRecordMeaning(data, ifo.typeSequence, meaning, counts, problem))
+                return fail(problem);
+            entries.push_back(Entry{std::string(word), std::move(meaning)});
+            ++counts.records;
+            return true;
+        });
+    if (!read) return false;
+    if (counts.records != ifo.wordCount) {
+        error = idxFile.string() + ": holds " + std::to_string(counts.records) + " records where " +
+                ifoName + " says " + std::to_string(ifo.wordCount) + " (wordcount)";
+        return false;
+    }
+    dict = {};
+
+    if (!synFile.empty()) {
+        std::string syn;
+        if (!readFileBytes(synFile, syn, error)) return false;
+        read = forEachRecord(
+            syn, 4, synFile, error, [&](std::string_view word, std::size_t at, std::size_t number) {
+                std::uint64_t record = readBigEndian(syn, at, 4);
+                if (record >= counts.records) {
+                    error = synFile.string() + ": synonym " + std::to_string(number) + " (\"" +
+                            std::string(word) + "\") names record " + std::to_string(record) +
+                            ", past the index's last";
+                    return false;
+                }
+                std::string meaning = entries[firstRecord + record].meaning;
+                entries.push_back(Entry{std::string(word), std::move(meaning)});
+                ++counts.synonyms;
+                return true;
+            });
+        if (!read) return false;
+        if (ifo.hasSynWordCount && counts.synonyms != ifo.synWordCount) {
+            error = synFile.string() + ": holds " + std::to_string(counts.synonyms) +
+                    " synonyms where " + ifoName + " says " + std::to_string(ifo.synWordCount) +
+                    " (synwordcount)";
+            return false;
+        }
+    }
+    info = infoText(ifo);
+    return true;
+}

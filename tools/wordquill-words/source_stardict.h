@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/entry.h"
+
+// What a StarDict dictionary held besides its entries, for the build report.
+struct StarDictCounts {
+    std::size_t records = 0;        // records of NAME.idx, each an entry
+    std::size_t synonyms = 0;       // records of NAME.syn, each an entry with its record's meaning
+    std::size_t skippedFields = 0;  // data fields that are no text: sounds, pictures, resources
+                                    // and types this reader does not know
+    std::size_t localeFields = 0;   // text fields of type l that are no UTF-8 (kept as they are)
+};
+
+// Reads a StarDict dictionary: ifo is NAME.ifo, with NAME.idx (or NAME.idx.gz),
+// NAME.dict.dz (or NAME.dict) and, when present, NAME.syn beside it. Every
+// record of the index becomes an entry, and so does every synonym, with the
+// meaning of the record it names. A meaning is the record's text fields, each
+// turned into plain text (markup_text.h) and begun on a line of its own; a
+// phonetic field is written "/.../". info is set to the dictionary's name,
+// author, email, website, date and description. Data outside the files' bounds
+// is an error, never read: on failure sets error and returns false.
+bool readStarDict(const std::filesystem::path& ifo, std::vector<Entry>& entries, std::string& info,
+                  StarDictCounts& counts, std::string& error);

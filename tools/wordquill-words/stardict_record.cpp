@@ -1,0 +1,172 @@
+#include "stardict_record.h"
+
+#include "markup_text.h"
+#include "source_text.h"
+
+namespace {
+
+// A size-prefixed field's size.
+constexpr std::size_t kSizeBytes = 4;
+
+bool isLower(char type) {
+    return type >= 'a' && type <= 'z';
+}
+bool isUpper(char type) {
+    return type >= 'A' && type <= 'Z';
+}
+
+std::string describeType(char type) {
+    if (type > ' ' && type < 0x7F) return std::string("'") + type + "'";
+    static const char kHex[] = "0123456789ABCDEF";
+    unsigned char byte = static_cast<unsigned char>(type);
+    return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0xF];
+}
+
+bool isValidUtf8(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        unsigned char lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        std::uint32_t value = lead & (0xFF >> (length + 1));
+        for (std::size_t i = 1; i < length; ++i) {
+            unsigned char next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            value = (value << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
+        static const std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (value < kSmallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// Plain text with its line breaks as CR LF and no blank lines at its ends.
+void appendPlainText(std::string_view text, std::string& out) {
+    text = trimEnd(text);
+    std::size_t firstVisible = text.find_first_not_of(" \t\r\n");
+    if (firstVisible == std::string_view::npos) return;
+    std::size_t lineStart = text.find_last_of("\r\n", firstVisible);
+    text.remove_prefix(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    appendWithCrLf(text, out);
+}
+
+// A phonetic transcription as "/.../", the way pronunciations are written.
+void appendPhonetic(std::string_view text, std::string& out) {
+    std::string plain;
+    appendPlainText(text, plain);
+    std::string_view core = plain;
+    if (core.size() >= 2 && ((core.front() == '/' && core.back() == '/') ||
+                             (core.front() == '[' && core.back() == ']'))) {
+        core = core.substr(1, core.size() - 2);
+    }
+    if (core.empty()) return;
+    out += '/';
+    out += core;
+    out += '/';
+}
+
+// Appends the text of one field, or counts it when it holds no text.
+void appendField(char type, std::string_view bytes, std::string& meaning, StarDictCounts& counts) {
+    std::string text;
+    switch (type) {
+        case 'm':  // plain text
+        case 'y':  // YinBiao or kana
+        case 'w':  // MediaWiki markup, shown as written
+        case 'n':  // WordNet data
+            appendPlainText(bytes, text);
+            break;
+        case 'l':  // the locale's text: kept, the conversion counts what is no UTF-8
+            if (!isValidUtf8(bytes)) ++counts.localeFields;
+            appendPlainText(bytes, text);
+            break;
+        case 't':
+            appendPhonetic(bytes, text);
+            break;
+        case 'g':
+            appendMarkupText(bytes, Markup::Pango, text);
+            break;
+        case 'h':
+        case 'k':  // KingSoft PowerWord's XML: its tags removed as HTML's are
+            appendMarkupText(bytes, Markup::Html, text);
+            break;
+        case 'x':
+            appendMarkupText(bytes, Markup::Xdxf, text);
+            break;
+        default:  // sounds, pictures, resource lists and types unknown here
+            ++counts.skippedFields;
+            return;
+    }
+    if (text.empty()) return;
+    if (!meaning.empty()) meaning += "\r\n";
+    meaning += text;
+}
+
+// Takes the field of type from the start of data: a lower-case type's bytes
+// end at a zero byte, an upper-case type's follow their 32-bit size, and the
+// last field of a sametypesequence runs to the end of data.
+bool takeField(std::string_view& data, char type, bool runsToEnd, std::string_view& field,
+               std::string& problem) {
+    if (runsToEnd) {
+        field = data;
+        data = {};
+        return true;
+    }
+    if (isLower(type)) {
+        std::size_t zero = data.find('\0');
+        if (zero == std::string_view::npos) {
+            problem = "its field of type " + describeType(type) + " has no zero byte at its end";
+            return false;
+        }
+        field = data.substr(0, zero);
+        data.remove_prefix(zero + 1);
+        return true;
+    }
+    if (!isUpper(type)) {
+        problem = "it holds a field of type " + describeType(type) + ", which is no letter";
+        return false;
+    }
+    std::uint64_t size = data.size() < kSizeBytes ? 0 : readBigEndian(data, 0, kSizeBytes);
+    if (data.size() < kSizeBytes || size > data.size() - kSizeBytes) {
+        problem = "its field of type " + describeType(type) + " is longer than the record's data";
+        return false;
+    }
+    field = data.substr(kSizeBytes, static_cast<std::size_t>(size));
+    data.remove_prefix(kSizeBytes + static_cast<std::size_t>(size));
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < width; ++i)
+        number = (number << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return number;
+}
+
+bool appendRecordMeaning(std::string_view data, std::string_view typeSequence, std::string& meaning,
+                         StarDictCounts& counts, std::string& problem) {
+    std::string_view field;
+    if (!typeSequence.empty()) {
+        for (std::size_t i = 0; i < typeSequence.size(); ++i) {
+            bool last = i + 1 == typeSequence.size();
+            if (!takeField(data, typeSequence[i], last, field, problem)) return false;
+            appendField(typeSequence[i], field, meaning, counts);
+        }
+        return true;
+    }
+    while (!data.empty()) {
+        char type = data[0];
+        data.remove_prefix(1);
+        if (!takeField(data, type, false, field, problem)) return false;
+        appendField(type, field, meaning, counts);
+    }
+    return true;
+}
