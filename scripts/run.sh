@@ -40,27 +40,14 @@ mkdir -p "$run/folder"
 "$words_tool" check "$run/folder/words" >>"$run/words.log" || { cat "$run/words.log"; exit 1; }
 echo "run: WordNet from $wordnet in $run/folder/words, its license beside: $(tail -1 "$run/words.log")"
 
-export WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-
-# Makes the Wine prefix of this run on first use.
-prepare_prefix() {
-  export WINEPREFIX=$1
-  [ -e "$WINEPREFIX/.wordquill-ready" ] && return 0
-  rm -rf "$WINEPREFIX"
-  echo "run: making the Wine prefix $WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  # With no window manager, Wine draws the title bar and the frame itself.
-  [ "${2:-}" = own-frame ] &&
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.wordquill-ready"
-}
+# Wine prefixes of this run's own, made by the same script as the tests'
+# but drawing with the X11 driver.
+wine_run=("$root/cmake/wine-run.sh" --x11)
 
 if [ -n "${DISPLAY:-}" ]; then
-  prepare_prefix "$run/wine"
   echo "run: starting $program in $run/folder"
   status=0
-  (cd "$run/folder" && wine "$program") || status=$?
+  (cd "$run/folder" && "${wine_run[@]}" "$run/wine" "$program") || status=$?
   echo "run: Wordquill ended with exit code $status"
   exit "$status"
 fi
@@ -79,10 +66,12 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=:$display
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-prepare_prefix "$run/wine-xvfb" own-frame
+# With no window manager, Wine draws the title bar and the frame itself.
+prefix=$run/wine-xvfb
+"${wine_run[@]}" "$prefix" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
 
 echo "run: starting $program in $run/folder on the virtual display $DISPLAY"
-(cd "$run/folder" && exec wine "$program") &
+(cd "$run/folder" && exec "${wine_run[@]}" "$prefix" "$program") &
 program_pid=$!
 window=
 for _ in $(seq 300); do
@@ -107,6 +96,6 @@ xdotool key --window "$window" alt+F4 2>/dev/null
 status=0
 wait "$program_pid" || status=$?
 program_pid=
-wineserver -w  # Wine's own helper processes end too, before the display goes
+WINEPREFIX=$prefix wineserver -w  # Wine's own helper processes end too, before the display goes
 echo "run: Wordquill ended with exit code $status"
 echo "run: screenshot of the window after typing \"$sample_prefix\" saved to $screenshot"

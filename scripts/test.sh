@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds and runs every test of Wordquill, and ends
 # with one summary line. Works from any directory; builds go to build/, or to
-# $WORDQUILL_BUILD_DIR when that is set.
+# $WORDQUILL_BUILD_DIR when that is set; $WORDQUILL_JOBS parallel jobs (by
+# default one per core) build and test. Every test runs, the ones labelled
+# long included.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${WORDQUILL_BUILD_DIR:-$root/build}
-jobs=$(nproc)
+jobs=${WORDQUILL_JOBS:-$(nproc)}
+# A test without a timeout of its own (each CMakeLists gives one) is stopped
+# after this many seconds, so that nothing can hang the run.
+timeout=600
 
 "$root/scripts/setup.sh" || exit 1
 
@@ -17,7 +22,8 @@ broken=()
 count_ctest() {
   local name=$1 dir=$2 log
   log=$(mktemp)
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${@:3}" 2>&1 | tee "$log"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout "$timeout" "${@:3}" 2>&1 |
+    tee "$log"
   local line
   line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   rm -f "$log"

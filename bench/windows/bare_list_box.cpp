@@ -6,9 +6,9 @@ namespace {
 
 constexpr char kBareWindowClass[] = "WQBAREFLOOR";
 
-// WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, as the
-// program's control table creates the word list.
-constexpr DWORD kWordListStyle = 0x50A00001;
+// As the program's control table creates the word list.
+constexpr DWORD kWordListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
+static_assert(kWordListStyle == 0x50A00001, "the word list's style as the program creates it");
 
 bool registerBareWindowClass(HINSTANCE instance) {
     WNDCLASSEXA record{};

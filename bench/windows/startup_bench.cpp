@@ -14,35 +14,16 @@
 #include <vector>
 
 #include "bench/windows/samples.h"
+#include "tests/windows/program_harness.h"
+#include "tests/windows/test_folder.h"
 
 namespace {
 
 constexpr int kRepetitions = 11;
 
-std::string windowsPath(std::string path) {
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return path;
-}
-
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK findShownMainWindow(HWND window, LPARAM parameter) {
-    WindowSearch& search = *reinterpret_cast<WindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (owner == search.processId && lstrcmpA(name, "WQUILWND") == 0 && IsWindowVisible(window)) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
+// A path as the build machine writes it (/...) is reached through drive Z:.
+std::string windowsPath(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? hostPath(path) : path;
 }
 
 struct StartFigure {
@@ -53,40 +34,25 @@ struct StartFigure {
 
 // Starts the program in folder, waits until it is idle with its main window
 // shown, reads its memory, and closes it as the close button would.
-StartFigure startOnce(const std::string& program, const std::string& folder) {
+StartFigure startOnce(const std::string& programFile, const std::string& folder) {
     StartFigure figure;
-    std::string commandLine = "\"" + program + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
+    RunningProgram program;
     double start = nowMs();
-    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
-        return figure;
-    }
-    // WaitForInputIdle returns once the program's message loop first waits;
-    // the main window is shown before the loop starts.
-    WaitForInputIdle(process.hProcess, 60000);
-    WindowSearch search{process.dwProcessId, nullptr};
-    while (search.found == nullptr && nowMs() - start < 60000) {
-        EnumWindows(findShownMainWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) Sleep(1);
-    }
+    // startProgramFile returns once the program's message loop first waits
+    // (WaitForInputIdle); the main window is shown before the loop starts.
+    if (!startProgramFile(program, programFile, folder)) return figure;
+    HWND window = waitForShownWindow(program, "WQUILWND", 60000);
     figure.toWindowMs = nowMs() - start;
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    if (search.found != nullptr &&
-        GetProcessMemoryInfo(process.hProcess, &counters, sizeof counters)) {
+    if (window != nullptr &&
+        GetProcessMemoryInfo(program.process.hProcess, &counters, sizeof counters)) {
         figure.ok = true;
         figure.committedBytes = static_cast<double>(counters.PagefileUsage);
-        PostMessageA(search.found, WM_CLOSE, 0, 0);
+        closeWindow(window);
     }
-    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 1);
-        figure.ok = false;
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    DWORD exitCode = 1;
+    if (!waitForExit(program, exitCode, 30000)) figure.ok = false;
     return figure;
 }
 

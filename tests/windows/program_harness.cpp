@@ -41,6 +41,19 @@ BOOL CALLBACK collectWindow(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
+// A job that kills every process in it once its last handle closes.
+HANDLE makeKillOnCloseJob() {
+    HANDLE job = CreateJobObjectA(nullptr, nullptr);
+    if (job == nullptr) return nullptr;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+        CloseHandle(job);
+        return nullptr;
+    }
+    return job;
+}
+
 }  // namespace
 
 std::string programPath() {
@@ -52,8 +65,13 @@ bool startProgram(RunningProgram& program, const std::string& folder, const std:
     return startProgramFile(program, programPath(), folder, arguments, showCommand);
 }
 
+RunningProgram::~RunningProgram() {
+    stopProgram(*this);
+}
+
 bool startProgramFile(RunningProgram& program, const std::string& programFile,
                       const std::string& folder, const std::string& arguments, WORD showCommand) {
+    stopProgram(program);
     const std::string& path = programFile;
     std::string commandLine = "\"" + path + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
@@ -61,21 +79,40 @@ bool startProgramFile(RunningProgram& program, const std::string& programFile,
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = showCommand;
-    program.started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                                     nullptr, folder.c_str(), &startup, &program.process) != 0;
-    if (program.started) WaitForInputIdle(program.process.hProcess, 10000);
-    return program.started;
+    program.job = makeKillOnCloseJob();
+    if (program.job == nullptr) return false;
+    // Suspended until it is in the job, so that nothing of it runs outside.
+    program.started =
+        CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                       nullptr, folder.c_str(), &startup, &program.process) != 0;
+    if (!program.started) {
+        stopProgram(program);
+        return false;
+    }
+    if (!AssignProcessToJobObject(program.job, program.process.hProcess) ||
+        ResumeThread(program.process.hThread) == static_cast<DWORD>(-1)) {
+        stopProgram(program);
+        return false;
+    }
+    WaitForInputIdle(program.process.hProcess, 10000);
+    return true;
 }
 
 void stopProgram(RunningProgram& program) {
-    if (!program.started) return;
-    if (WaitForSingleObject(program.process.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(program.process.hProcess, 1);
-        WaitForSingleObject(program.process.hProcess, 10000);
+    if (program.started) {
+        if (WaitForSingleObject(program.process.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(program.process.hProcess, 1);
+            WaitForSingleObject(program.process.hProcess, 10000);
+        }
+        CloseHandle(program.process.hThread);
+        CloseHandle(program.process.hProcess);
+        program.process = PROCESS_INFORMATION{};
+        program.started = false;
     }
-    CloseHandle(program.process.hThread);
-    CloseHandle(program.process.hProcess);
-    program.started = false;
+    if (program.job != nullptr) {
+        CloseHandle(program.job);
+        program.job = nullptr;
+    }
 }
 
 std::vector<HWND> programWindows(const RunningProgram& program, const char* className) {
@@ -89,6 +126,17 @@ HWND waitForWindow(const RunningProgram& program, const char* className, DWORD t
     do {
         std::vector<HWND> found = programWindows(program, className);
         if (!found.empty()) return found.front();
+        Sleep(10);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+HWND waitForShownWindow(const RunningProgram& program, const char* className, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    do {
+        for (HWND window : programWindows(program, className)) {
+            if (IsWindowVisible(window)) return window;
+        }
         Sleep(10);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;

@@ -10,9 +10,18 @@
 // controls are read with the wide messages and converted to the ANSI code
 // page: Wine garbles an ANSI LB_GETTEXT sent to another process.
 
+// The program runs in a job object of its own that kills it when the job's
+// handle closes: when the test ends, fails or is itself killed, the program
+// ends too, and the next run can replace its copy of the program file.
 struct RunningProgram {
     PROCESS_INFORMATION process{};
+    HANDLE job = nullptr;
     bool started = false;
+
+    RunningProgram() = default;
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram();
 };
 
 // The built program's path, as this test program sees it.
@@ -30,7 +39,7 @@ std::string programPath();
                                     const std::string& folder, const std::string& arguments = "",
                                     WORD showCommand = SW_SHOWNORMAL);
 
-// Ends the program if it still runs and closes its handles.
+// Ends the program if it still runs and closes its handles, the job's last.
 void stopProgram(RunningProgram& program);
 
 // The program's top-level windows of the class, hidden ones included.
@@ -39,6 +48,11 @@ std::vector<HWND> programWindows(const RunningProgram& program, const char* clas
 // Waits until the program has a top-level window of the class (a message box
 // is "#32770"); null when none came within timeoutMs.
 HWND waitForWindow(const RunningProgram& program, const char* className, DWORD timeoutMs = 30000);
+
+// Waits until the program has a visible top-level window of the class; null
+// when none was shown within timeoutMs.
+HWND waitForShownWindow(const RunningProgram& program, const char* className,
+                        DWORD timeoutMs = 60000);
 
 // Waits for the process to end; false when it still ran after timeoutMs.
 [[nodiscard]] bool waitForExit(RunningProgram& program, DWORD& exitCode, DWORD timeoutMs = 30000);

@@ -94,11 +94,17 @@ TEST_F(Program, FirstShowsItselfWithTheShowCommandItWasGiven) {
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 500 && !IsIconic(window); ++i) Sleep(10);
     EXPECT_TRUE(IsIconic(window));
-    // Restored, it stands at its usual place.
+    // Restored, it stands at its usual place. The window stops being iconic
+    // before it is moved back from where minimized windows are kept, so the
+    // test waits for the place itself.
     ShowWindowAsync(window, SW_RESTORE);
-    for (int i = 0; i < 500 && IsIconic(window); ++i) Sleep(10);
-    RECT frame;
-    ASSERT_TRUE(GetWindowRect(window, &frame));
+    RECT frame{};
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(GetWindowRect(window, &frame));
+        if (!IsIconic(window) && frame.left == 400 && frame.top == 200) break;
+        Sleep(10);
+    }
+    EXPECT_FALSE(IsIconic(window));
     EXPECT_EQ(frame.left, 400);
     EXPECT_EQ(frame.top, 200);
     closeWindow(window);

@@ -195,15 +195,50 @@ TEST_F(ProgramResources, HoldOneIconGroupOfFive32BitBitmapImages) {
     EXPECT_TRUE(resource(RT_ICON, 6).empty());
 }
 
-TEST_F(ProgramResources, HoldAManifestThatRunsAsTheInvoker) {
-    std::vector<std::uint8_t> bytes = resource(RT_MANIFEST, 1);
-    ASSERT_FALSE(bytes.empty());
-    std::string manifest(bytes.begin(), bytes.end());
-    std::size_t level = manifest.find("<requestedExecutionLevel");
-    ASSERT_NE(level, std::string::npos);
-    std::string element = manifest.substr(level, manifest.find('>', level) - level);
-    EXPECT_NE(element.find("level=\"asInvoker\""), std::string::npos) << element;
-    EXPECT_NE(element.find("uiAccess=\"false\""), std::string::npos) << element;
+// The first element of the manifest with that name, up to its closing '>';
+// empty when there is none.
+std::string element(const std::string& manifest, const std::string& name) {
+    std::size_t at = manifest.find("<" + name + " ");
+    if (at == std::string::npos) return std::string();
+    return manifest.substr(at, manifest.find('>', at) - at);
+}
+
+// The value of one attribute of an element; "(none)" when it has none.
+std::string attribute(const std::string& element, const std::string& name) {
+    std::size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return "(none)";
+    at += name.size() + 3;
+    return element.substr(at, element.find('"', at) - at);
+}
+
+class Manifest : public ProgramResources {
+  protected:
+    void SetUp() override {
+        ProgramResources::SetUp();
+        if (HasFatalFailure()) return;
+        std::vector<std::uint8_t> bytes = resource(RT_MANIFEST, 1);
+        ASSERT_FALSE(bytes.empty());
+        manifest_.assign(bytes.begin(), bytes.end());
+    }
+    std::string manifest_;
+};
+
+TEST_F(Manifest, RunsAsTheInvoker) {
+    std::string level = element(manifest_, "requestedExecutionLevel");
+    ASSERT_NE(level, "");
+    EXPECT_EQ(attribute(level, "level"), "asInvoker") << level;
+    EXPECT_EQ(attribute(level, "uiAccess"), "false") << level;
+}
+
+// Wine reads past the assembly identity; Windows refuses to start a program
+// whose identity names another architecture than its own, or is incomplete.
+TEST_F(Manifest, NamesA32BitWindowsAssemblyOfThisVersion) {
+    std::string identity = element(manifest_, "assemblyIdentity");
+    ASSERT_NE(identity, "");
+    EXPECT_EQ(attribute(identity, "type"), "win32") << identity;
+    EXPECT_EQ(attribute(identity, "processorArchitecture"), "x86") << identity;
+    EXPECT_EQ(attribute(identity, "name"), "Quennet.Wordquill") << identity;
+    EXPECT_EQ(attribute(identity, "version"), WORDQUILL_MANIFEST_VERSION) << identity;
 }
 
 }  // namespace

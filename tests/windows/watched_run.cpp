@@ -33,14 +33,7 @@ void WatchedRun::start() {
 }
 
 HWND WatchedRun::shownMainWindow(DWORD timeoutMs) {
-    DWORD start = GetTickCount();
-    do {
-        for (HWND window : programWindows(program_, "WQUILWND")) {
-            if (IsWindowVisible(window)) return window;
-        }
-        Sleep(10);
-    } while (GetTickCount() - start < timeoutMs);
-    return nullptr;
+    return waitForShownWindow(program_, "WQUILWND", timeoutMs);
 }
 
 void WatchedRun::closeAndExpectExitZero(HWND mainWindow) {
