@@ -51,6 +51,7 @@ const Package kPackages[] = {
       {"ZIGZAG", "zigzag"}}},
 };
 
+#ifndef _WIN32
 // The lines of text, without the spaces at their ends and the empty lines at
 // the ends of the text.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -69,7 +70,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-#ifndef _WIN32
 bool haveSdcv() {
     return std::system("command -v sdcv >/dev/null 2>&1") == 0;
 }
