@@ -5,8 +5,8 @@
 #   read_packs(TABLE)
 # sets PACKS to the names in the table's order, and for each NAME
 # PACK_<NAME>_LANGUAGE, _CODE_PAGE, _LOCALE, _WINDOWS_LANGUAGE, _KIND, _SOURCE
-# and _PACKAGE.
-set(pack_fields LANGUAGE CODE_PAGE LOCALE WINDOWS_LANGUAGE KIND SOURCE PACKAGE)
+# _PACKAGE and _WORD.
+set(pack_fields LANGUAGE CODE_PAGE LOCALE WINDOWS_LANGUAGE KIND SOURCE PACKAGE WORD)
 
 function(read_packs table)
   file(STRINGS "${table}" lines ENCODING UTF-8)
@@ -17,8 +17,8 @@ function(read_packs table)
     endif()
     string(REPLACE "\t" ";" fields "${line}")
     list(LENGTH fields count)
-    if(NOT count EQUAL 8)
-      message(FATAL_ERROR "${table}: a line with ${count} fields, not 8: ${line}")
+    if(NOT count EQUAL 9)
+      message(FATAL_ERROR "${table}: a line with ${count} fields, not 9: ${line}")
     endif()
     list(POP_FRONT fields name)
     if(NOT name MATCHES "^[a-z0-9-]+$" OR name IN_LIST names)

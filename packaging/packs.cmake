@@ -1,7 +1,7 @@
 # The dictionary packs of packs.tsv, one ZIP each beside the program's own:
 #   cmake --build build/windows --target packs
 # writes build/windows/packs/Wordquill-VERSION-NAME.zip and packs.md, the
-# table of them all. Each is built by the packaged wordquill-words.exe under
+# table of them all; the target pack-NAME makes one alone. Each is built by the packaged wordquill-words.exe under
 # Wine, as the program's own ZIP is: the very tool and code-page conversion
 # users get, needing no native build beside this one.
 include(${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake)
@@ -26,6 +26,8 @@ foreach(name IN LISTS PACKS)
     DEPENDS wordquill-words ${pack_scripts}
     COMMENT "Building the dictionary pack ${name}" VERBATIM)
   list(APPEND pack_zips ${zip})
+  # One pack alone, as scripts/run.sh NAME builds it.
+  add_custom_target(pack-${name} DEPENDS ${zip})
 
   # The same into a folder of the tests' own: test.sh proves every pack builds.
   add_test(NAME pack_${name}

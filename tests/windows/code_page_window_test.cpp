@@ -152,6 +152,12 @@ class PackWindow : public testing::Test {
             ASSERT_TRUE(startProgram(program_, hostPath(pack_.folder)));
             window_ = waitForWindow(program_, "WQUILWND");
             ASSERT_NE(window_, nullptr) << "the main window did not come";
+            // The window is there, hidden, while it loads the dictionary; the
+            // program shows it once the whole of it is loaded.
+            for (DWORD start = GetTickCount();
+                 !IsWindowVisible(window_) && GetTickCount() - start < 30000;)
+                Sleep(10);
+            ASSERT_TRUE(IsWindowVisible(window_)) << "the main window was never shown";
         }
         setWindowText(GetDlgItem(window_, IDC_WORD), word);
         HWND list = GetDlgItem(window_, IDC_WORD_LIST);
