@@ -83,6 +83,11 @@ struct FaithfulCase {
     std::vector<std::string> report;
 };
 
+// gtest names a failing case by its name rather than by its bytes.
+void PrintTo(const FaithfulCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BuildTsvFaithfully : public ToolTest, public testing::WithParamInterface<FaithfulCase> {};
 
 TEST_P(BuildTsvFaithfully, WritesWhatTheSourceSays) {
@@ -198,10 +203,10 @@ TEST_F(BuildTsv, ReportsEachKindOfSkippedHeadwordOnce) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("skipped 5 headwords that do not begin with a to z, such as \"1a\", "
                            "\"-x\", \"\xCE\xB1lpha\"\n"
-                           "  1 are empty\n"
+                           "  1 is empty\n"
                            "  2 begin with a digit, such as \"1a\", \"2b\"\n"
-                           "  1 begin with another ASCII character, such as \"-x\"\n"
-                           "  1 begin with a character that has no base letter a to z, such as "
+                           "  1 begins with another ASCII character, such as \"-x\"\n"
+                           "  1 begins with a character that has no base letter a to z, such as "
                            "\"\xCE\xB1lpha\"\n"),
               std::string::npos)
         << run.out;

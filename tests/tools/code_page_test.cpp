@@ -39,6 +39,12 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
         {1250, "\xC5\x82\xC3\xB8", "\xB3o", 1, 0, 0},  // 1250 has l with stroke, not o with stroke
         {1252, "\xEF\xAC\x81ne", "fine", 1, 0, 0},     // the fi ligature
         {1252, "\xC9\x94\xCB\x90", "??", 0, 2, 0},     // open o, length mark: no base letter
+        // Typographic marks the code page lacks, in their plain ASCII forms.
+        {1251,
+         "water\xE2\x80\x90"
+         "bottle",
+         "water-bottle", 1, 0, 0},
+        {437, "\xE2\x80\x99\xE2\x80\xA6\xE2\x80\xB3", "'...\"", 3, 0, 0},
         // A C1 control in UTF-8 is a Windows-1252 character read as Latin-1.
         {1252, "\xC2\x85\xC2\x96", "\x85\x96", 2, 0, 0},
         {1251, "\xC2\x81", "?", 0, 1, 0},

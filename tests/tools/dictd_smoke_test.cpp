@@ -6,6 +6,7 @@
 #include <string>
 
 #include "source_dictd.h"
+#include "source_text.h"
 #include "tests/tools/tool_test_support.h"
 
 namespace fs = std::filesystem;
@@ -34,15 +35,11 @@ std::set<std::string> definitionsOf(const std::string& name,
     std::string index = readBytes(std::string(kDictd) + name + ".index");
     std::string dict = gunzip(std::string(kDictd) + name + ".dict.dz");
     std::set<std::string> found;
-    std::size_t start = 0;
-    while (start < index.size()) {
-        std::size_t end = index.find('\n', start);
-        if (end == std::string::npos) end = index.size();
-        std::string line = index.substr(start, end - start);
-        start = end + 1;
+    forEachLine(index, [&](std::string_view line, std::size_t) {
         std::size_t tab1 = line.find('\t');
         std::size_t tab2 = line.find('\t', tab1 + 1);
-        if (tab2 == std::string::npos || headwords.count(line.substr(0, tab1)) == 0) continue;
+        if (tab2 == std::string::npos || headwords.count(std::string(line.substr(0, tab1))) == 0)
+            return true;
         unsigned long long offset = 0;
         unsigned long long length = 0;
         EXPECT_TRUE(decodeDictdNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), offset));
@@ -53,7 +50,8 @@ std::set<std::string> definitionsOf(const std::string& name,
         std::string crlf;
         for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         found.insert(crlf);
-    }
+        return true;
+    });
     return found;
 }
 

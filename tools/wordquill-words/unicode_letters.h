@@ -15,5 +15,6 @@ char32_t lowerCase(char32_t character);
 std::string lowerCaseText(std::string_view utf8);
 
 // The letters character is made of without its marks ("é" is "e", "ǖ" is "ü",
-// "æ" is "ae", "ł" is "l"), or an empty view when it is not such a letter.
+// "æ" is "ae", "ł" is "l"), or the plain form of a typographic mark ("’" is
+// "'", "–" is "-"); an empty view when it has none.
 std::u32string_view baseLetters(char32_t character);
