@@ -33,21 +33,25 @@ TEST_P(BuildStarDict, WritesEveryRecordAndSynonymFindableWithItsText) {
     StarDictLayout layout;
     layout.sameTypes = std::get<0>(GetParam());
     layout.compressed = std::get<1>(GetParam());
-    layout.synonyms = {{"feather", 0}, {"Pen", 0}, {"stripes", 1}};
+    layout.synonyms = {{"feather", 0}, {"Pen", 0}, {"stripes", 1}, {"QUILL", 0}};
     fs::path ifo = writeStarDict(folder_ / "test", kRecords, layout);
     ToolRun run =
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("read 6 entries"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("read 3 records and 3 synonyms; skipped 3 data fields that are no text"),
-              std::string::npos)
+    EXPECT_NE(run.out.find("read 7 entries"), std::string::npos) << run.out;
+    EXPECT_NE(
+        run.out.find("read 3 records and 4 synonyms; skipped 3 data fields that are not text"),
+        std::string::npos)
         << run.out;
 
+    // A synonym's meaning opens with the headword it stands for; "QUILL" is
+    // typed as "Quill" is, and merges with it.
+    const std::string quillByAnotherWord = std::string("Quill\r\n") + kQuill;
     expectBuiltWords(folder_ / "words", {{"quill", kQuill},
-                                         {"feather", kQuill},
-                                         {"pen", kQuill},
+                                         {"feather", quillByAnotherWord},
+                                         {"pen", quillByAnotherWord},
                                          {"zebra", "striped horse"},
-                                         {"stripes", "striped horse"},
+                                         {"stripes", "zebra\r\nstriped horse"},
                                          {"caf\xE9", "/kafe/\r\ncoffee\xA0house \xE9 \xE9"}});
     EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"), "Test dictionary");
 }
@@ -73,6 +77,10 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
           {'X', "reserved"},
           {'m', "a picture"}}},
         {"sound", {{'W', "only a sound"}}},
+        // A pronunciation code page 1252 cannot hold is left out, with its line.
+        {"water", {{'t', "\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99"}, {'m', "H2O"}}},
+        // Some dictionaries write characters in headwords as references.
+        {"Bah&#225;&#x2019;&amp;i", {{'m', "faith"}}},
     };
     StarDictLayout layout;
     layout.offsets64 = true;
@@ -81,6 +89,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("skipped 5 data fields"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("left out 1 pronunciations"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("found 1 fields of locale text that are not UTF-8"), std::string::npos)
         << run.out;
     expectBuiltWords(folder_ / "words",
@@ -88,7 +97,9 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
                       {"xdxf", "xdxf\r\n/eks/ a format"},
                       {"locale", "caf?\r\nplain\r\ntext"},
                       {"media", "a picture"},
-                      {"sound", ""}});
+                      {"sound", ""},
+                      {"water", "H2O"},
+                      {"bah\xE1\x92&amp;i", "faith"}});
 }
 
 TEST_F(BuildStarDictFields, WritesTheDictionarysInformation) {
@@ -154,7 +165,8 @@ std::vector<Damaged> damagedDictionaries() {
         {"word count not a number", "wordcount=1x\n", good, "mtext", "",
          "wordcount is not a number"},
         {"odd offset width", kOne + "idxoffsetbits=48\n", good, "mtext", "", "neither 32 nor 64"},
-        {"type that is no letter", kOne + "sametypesequence=m1\n", good, "mtext", "", "no letter"},
+        {"type that is not a letter", kOne + "sametypesequence=m1\n", good, "mtext", "",
+         "not a letter"},
         {"headword without its zero", kOne, "word", "mtext", "", "no zero byte after its headword"},
         {"index cut inside the numbers", kOne, good.substr(0, good.size() - 3), "mtext", "",
          "cut short"},
@@ -174,7 +186,8 @@ std::vector<Damaged> damagedDictionaries() {
          "W" + bigEndian32(9) + "abc", "", "longer than the record's data"},
         {"size cut short", kOne, record("word", 0, 3), std::string("W\0\0", 3), "",
          "longer than the record's data"},
-        {"field type that is no letter", kOne, good, std::string("1tex\0", 5), "", "is no letter"},
+        {"field type that is not a letter", kOne, good, std::string("1tex\0", 5), "",
+         "is not a letter"},
         {"same types, a first field without its zero", kOne + "sametypesequence=mm\n", good,
          "mtext", "", "has no zero byte at its end"},
         {"synonym of a record that is not there", kOne, good, std::string("mtex\0", 5),

@@ -123,9 +123,8 @@ TEST_P(StarDictSmoke, BuildsTheRealDictionaryAndAgreesWithSdcv) {
         const Entry* found = findWord(word.typed);
         EXPECT_NE(found, nullptr) << word.typed;
     }
-#ifdef _WIN32
-    GTEST_SKIP() << "sdcv runs natively only";
-#else
+    // sdcv, the independent reader, runs natively only.
+#ifndef _WIN32
     if (!haveSdcv()) GTEST_SKIP() << "no sdcv to compare with";
     // sdcv writes a cache beside the dictionary: give it a copy.
     const fs::path dataDir = folder_ / "sdcv";

@@ -141,8 +141,8 @@ struct SourceText {
     std::string notice;  // the source's license or info, written beside the word files
     std::string noticeFile;
     std::string description;
-    bool eightBit = false;  // a dictd dictionary that does not say it is UTF-8
     StarDictCounts stardict;
+    bool eightBit = false;  // a dictd dictionary that does not say it is UTF-8
 };
 
 bool readSource(const BuildOptions& options, SourceText& source, std::string& error) {
@@ -165,13 +165,9 @@ bool readSource(const BuildOptions& options, SourceText& source, std::string& er
     return readTsv(options.source, source.entries, error);
 }
 
-// Why headwords were skipped, for one of them and for several.
-const char* const kSkipReasonText[kSkipReasons][2] = {
-    {"is empty", "are empty"},
-    {"begins with a digit", "begin with a digit"},
-    {"begins with another ASCII character", "begin with another ASCII character"},
-    {"begins with a character that has no base letter a to z",
-     "begin with a character that has no base letter a to z"}};
+const char* const kSkipReasonText[kSkipReasons] = {
+    "are empty", "begin with a digit", "begin with another ASCII character",
+    "begin with a character that has no base letter a to z"};
 
 void reportSkipped(const FilingCounts& counts, std::ostream& out) {
     out << "skipped " << skippedCount(counts) << " headwords that do not begin with a to z";
@@ -185,8 +181,7 @@ void reportSkipped(const FilingCounts& counts, std::ostream& out) {
     for (std::size_t reason = 0; reason < kSkipReasons; ++reason) {
         const SkippedHeadwords& skipped = counts.skipped[reason];
         if (skipped.words.empty()) continue;
-        out << "  " << skipped.words.size() << " "
-            << kSkipReasonText[reason][skipped.words.size() == 1 ? 0 : 1];
+        out << "  " << skipped.words.size() << " " << kSkipReasonText[reason];
         if (reason != static_cast<std::size_t>(SkipReason::kEmpty)) {
             for (std::size_t i = 0; i < skipped.examples.size(); ++i)
                 out << (i == 0 ? ", such as " : ", ") << printableText(skipped.examples[i]);
@@ -206,7 +201,7 @@ void report(const BuildOptions& options, const SourceText& source, const FilingC
         const StarDictCounts& stardict = source.stardict;
         out << "read " << stardict.records << " records and " << stardict.synonyms
             << " synonyms; skipped " << stardict.skippedFields
-            << " data fields that are no text (sounds, pictures, resources, unknown types)\n";
+            << " data fields that are not text (sounds, pictures, resources, unknown types)\n";
         if (stardict.localeFields > 0)
             out << "found " << stardict.localeFields
                 << " fields of locale text that are not UTF-8\n";

@@ -259,7 +259,7 @@ std::size_t decodeEntity(std::string_view text, std::string& out) {
 
 namespace {
 
-// inTranscription: within an XDXF <tr>, where a nested <tr> is no new one
+// inTranscription: within an XDXF <tr>, where a nested <tr> starts no new one
 // (so that no input nests the calls deeper than this).
 void appendText(std::string_view markup, Markup kind, bool inTranscription, std::string& out) {
     TextSink sink{out, out.size()};
@@ -279,7 +279,7 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
             if (tag.kind == TagKind::CharacterData) putText(sink, tag.content);
             if (tag.kind != TagKind::Element) continue;
 
-            // Elements whose content is no text to show, or is shown apart.
+            // Elements whose content is not text to show, or is shown apart.
             bool skipsContent = (kind == Markup::Html && isOneOf(tag.name, {"script", "style"})) ||
                                 (kind == Markup::Xdxf && tag.name == "rref") ||
                                 (kind == Markup::Xdxf && tag.name == "tr" && !inTranscription);
@@ -356,6 +356,17 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
 }
 
 }  // namespace
+
+std::string decodeCharacterReferences(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length =
+            text.compare(at, 2, "&#") == 0 ? decodeEntity(text.substr(at), decoded) : 0;
+        if (length == 0) decoded += text[at];
+        at += length == 0 ? 1 : length;
+    }
+    return decoded;
+}
 
 void appendMarkupText(std::string_view markup, Markup kind, std::string& out) {
     appendText(markup, kind, false, out);

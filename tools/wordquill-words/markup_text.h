@@ -23,3 +23,7 @@ void appendMarkupText(std::string_view markup, Markup kind, std::string& out);
 // when text starts with no entity this knows (out is then unchanged).
 std::size_t decodeEntity(std::string_view text, std::string& out);
 
+// text with each numeric character reference ("&#8217;", "&#x2019;")
+// decoded, all else as it is: some dictionaries write them in headwords,
+// which are not markup but cannot hold a "#" in a word file.
+std::string decodeCharacterReferences(std::string_view text);

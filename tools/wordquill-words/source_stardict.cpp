@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "headword.h"
+#include "markup_text.h"
 #include "source_text.h"
 #include "stardict_record.h"
 
@@ -75,7 +77,7 @@ bool readIfo(const fs::path& file, Ifo& ifo, std::string& error) {
         } else if (key == "sametypesequence") {
             for (char type : value) {
                 if (!((type >= 'a' && type <= 'z') || (type >= 'A' && type <= 'Z')))
-                    return fail("sametypesequence holds a type that is no letter");
+                    return fail("sametypesequence holds a type that is not a letter");
             }
             ifo.typeSequence = std::string(value);
         } else if (key == "bookname") {
@@ -248,7 +250,7 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
             std::string_view data(dict.data() + offset, static_cast<std::size_t>(size));
             if (!appendRecordMeaning(data, ifo.typeSequence, meaning, counts, problem))
                 return fail(problem);
-            entries.push_back(Entry{std::string(word), std::move(meaning)});
+            entries.push_back(Entry{decodeCharacterReferences(word), std::move(meaning)});
             ++counts.records;
             return true;
         });
@@ -258,7 +260,9 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
                 ifoName + " says " + std::to_string(ifo.wordCount) + " (wordcount)";
         return false;
     }
-    dict = {};
+    // The data and the index are copied into the entries: free them for what follows.
+    std::string().swap(dict);
+    std::string().swap(idx);
 
     if (!synFile.empty()) {
         std::string syn;
@@ -272,8 +276,16 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
                             ", past the index's last";
                     return false;
                 }
-                std::string meaning = entries[firstRecord + record].meaning;
-                entries.push_back(Entry{std::string(word), std::move(meaning)});
+                std::string synonym = decodeCharacterReferences(word);
+                const Entry& target = entries[firstRecord + record];
+                // Found by another word, the meaning says which it belongs to.
+                std::string meaning;
+                Headword headword = normaliseHeadword(target.word);
+                if (normaliseHeadword(synonym).typed != headword.typed &&
+                    !opensWith(target.meaning, headword.spelling))
+                    meaning = headword.spelling + "\r\n";
+                meaning += target.meaning;
+                entries.push_back(Entry{std::move(synonym), std::move(meaning)});
                 ++counts.synonyms;
                 return true;
             });

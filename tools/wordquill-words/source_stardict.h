@@ -11,15 +11,18 @@
 struct StarDictCounts {
     std::size_t records = 0;        // records of NAME.idx, each an entry
     std::size_t synonyms = 0;       // records of NAME.syn, each an entry with its record's meaning
-    std::size_t skippedFields = 0;  // data fields that are no text: sounds, pictures, resources
+    std::size_t skippedFields = 0;  // data fields that are not text: sounds, pictures, resources
                                     // and types this reader does not know
-    std::size_t localeFields = 0;   // text fields of type l that are no UTF-8 (kept as they are)
+    std::size_t localeFields = 0;   // text fields of type l that are not UTF-8 (kept as they are)
 };
 
 // Reads a StarDict dictionary: ifo is NAME.ifo, with NAME.idx (or NAME.idx.gz),
 // NAME.dict.dz (or NAME.dict) and, when present, NAME.syn beside it. Every
 // record of the index becomes an entry, and so does every synonym, with the
-// meaning of the record it names. A meaning is the record's text fields, each
+// meaning of the record it names, opened by that record's headword on a line
+// of its own unless the synonym is typed the same or the meaning opens with
+// it already; numeric character references in headwords
+// ("&#8217;") are decoded. A meaning is the record's text fields, each
 // turned into plain text (markup_text.h) and begun on a line of its own; a
 // phonetic field is written "/.../". info is set to the dictionary's name,
 // author, email, website, date and description. Data outside the files' bounds

@@ -2,6 +2,7 @@
 
 #include "markup_text.h"
 #include "source_text.h"
+#include "utf8.h"
 
 namespace {
 
@@ -23,26 +24,10 @@ std::string describeType(char type) {
 }
 
 bool isValidUtf8(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        unsigned char lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = lead < 0x80                    ? 1
-                             : lead >= 0xC2 && lead <= 0xDF ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-        if (length == 0 || at + length > text.size()) return false;
-        std::uint32_t value = lead & (0xFF >> (length + 1));
-        for (std::size_t i = 1; i < length; ++i) {
-            unsigned char next = static_cast<unsigned char>(text[at + i]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
-        static const std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < kSmallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
-            return false;
-        at += length;
+    char32_t character = 0;
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = decodeUtf8(text, at, character);
+        if (length == 0) return false;
     }
     return true;
 }
@@ -82,7 +67,7 @@ void appendField(char type, std::string_view bytes, std::string& meaning, StarDi
         case 'n':  // WordNet data
             appendPlainText(bytes, text);
             break;
-        case 'l':  // the locale's text: kept, the conversion counts what is no UTF-8
+        case 'l':  // the locale's text: kept, the conversion counts what is not UTF-8
             if (!isValidUtf8(bytes)) ++counts.localeFields;
             appendPlainText(bytes, text);
             break;
@@ -129,7 +114,7 @@ bool takeField(std::string_view& data, char type, bool runsToEnd, std::string_vi
         return true;
     }
     if (!isUpper(type)) {
-        problem = "it holds a field of type " + describeType(type) + ", which is no letter";
+        problem = "it holds a field of type " + describeType(type) + ", which is not a letter";
         return false;
     }
     std::uint64_t size = data.size() < kSizeBytes ? 0 : readBigEndian(data, 0, kSizeBytes);

@@ -11,7 +11,7 @@
 std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t width);
 
 // Appends the meaning held by the data of one StarDict record to meaning:
-// each text field on lines of its own, the fields that are no text counted in
+// each text field on lines of its own, the fields that are not text counted in
 // counts. typeSequence is the dictionary's sametypesequence, empty when each
 // field carries its type letter. On data that does not hold whole fields sets
 // problem and returns false.
