@@ -17,6 +17,7 @@
 #include "bench/figures.h"
 #include "bench/load_parts.h"
 #include "lookup/prefix_search.h"
+#include "store/entry.h"
 #include "store/import_words.h"
 
 namespace {
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         if (wordStore[i].size() > wordStore[largest].size()) largest = i;
     }
     const LetterList list = wordStore[largest];
-    const char letter = static_cast<char>('a' + largest);
+    const char letter = letterAt(static_cast<int>(largest));
     wordStore = WordStore{};
     const std::vector<HeldFile> held = holdWordFiles();
     if (held.size() != wordStore.size()) {

@@ -12,8 +12,8 @@ template <typename Use>
 std::size_t forEachWordFile(Use use) {
     std::size_t total = 0;
     char name[] = "words/a.txt";
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        name[6] = letter;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        name[6] = letterAt(letter);
         std::FILE* file = std::fopen(name, "rb");
         if (file == nullptr) return kLoadFailed;
         long size = -1;

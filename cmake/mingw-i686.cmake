@@ -7,7 +7,10 @@ set(CMAKE_SYSTEM_PROCESSOR i686)
 
 set(WORDQUILL_MINGW i686-w64-mingw32)
 # The posix thread model: GoogleTest needs std::mutex, which the win32 model
-# of this GCC lacks. Its winpthread is linked in statically like the rest.
+# of this GCC (12) lacks. Its winpthread is linked in statically like the
+# rest. The win32 model would make the single-threaded Wordquill.exe 26 KB
+# smaller (342,542 bytes stripped instead of 368,654); the program keeps the
+# compiler of its tests, which are built from the same libraries.
 set(CMAKE_C_COMPILER ${WORDQUILL_MINGW}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${WORDQUILL_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${WORDQUILL_MINGW}-windres)

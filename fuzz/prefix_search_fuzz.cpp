@@ -76,7 +76,7 @@ void checkSearch(const LetterList& list, const std::string& query) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // 'a' is 97 and 97 + 7 = 4 * 26, so a letter's byte maps to the letter itself.
-    const std::string letter(1, static_cast<char>('a' + (data[0] + 7) % 26));
+    const std::string letter(1, letterAt((data[0] + 7) % 26));
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     std::size_t cut = std::min(rest.find('#'), rest.size());

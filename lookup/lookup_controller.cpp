@@ -5,15 +5,15 @@
 #include <new>
 #include <string_view>
 
-#include "lookup/prefix_search.h"
 #include "lookup/result_list.h"
+#include "lookup/typed_lookup.h"
 #include "res/resource_ids.h"
-#include "store/entry.h"
 
 namespace {
 
-// The whole main window, its frame and every child, backgrounds erased: 0x485.
+// The whole main window, its frame and every child, backgrounds erased.
 constexpr UINT kRepaintEverything = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME;
+static_assert(kRepaintEverything == 0x485);
 
 // LB_ADDSTRING answers with the new item's index, or LB_ERR / LB_ERRSPACE.
 bool itemAdded(LRESULT result) {
@@ -24,7 +24,7 @@ LPARAM textParameter(const std::string& text) {
     return reinterpret_cast<LPARAM>(text.c_str());
 }
 
-void showMemoryError(HWND mainWindow) {
+void reportMemoryError(HWND mainWindow) {
     MessageBoxA(mainWindow, "Error Trying To Allocate Memory Space", "Error", MB_ICONERROR);
 }
 
@@ -35,21 +35,17 @@ void forgetResults(HWND list) {
     ResultList().swap(resultList);
 }
 
-bool isLowerCaseLetter(char byte) {
-    unsigned char value = static_cast<unsigned char>(byte);
-    return value >= 'a' && value <= 'z';
-}
-
-// A text that does not begin with a to z: the single item "No Result", added
-// without suspending the list's repainting.
-void listNotFound(HWND mainWindow) {
+// The "No Result" of a text that does not begin with a to z. Unlike the
+// "No Result" of a search that found nothing, it does not go through the
+// refill: one item needs neither the list's repainting suspended nor the
+// whole window repainted. shown is false when showNotFound ran out of memory.
+void listNotFound(HWND mainWindow, bool shown) {
     SendDlgItemMessageA(mainWindow, IDC_WORD_LIST, LB_RESETCONTENT, 0, 0);
-    bool shown =
-        showNotFound() && itemAdded(SendDlgItemMessageA(mainWindow, IDC_WORD_LIST, LB_ADDSTRING, 0,
-                                                        textParameter(resultList[0].word)));
-    if (shown) return;
+    bool listed = shown && itemAdded(SendDlgItemMessageA(mainWindow, IDC_WORD_LIST, LB_ADDSTRING, 0,
+                                                         textParameter(resultList[0].word)));
+    if (listed) return;
     forgetResults(GetDlgItem(mainWindow, IDC_WORD_LIST));
-    showMemoryError(mainWindow);
+    reportMemoryError(mainWindow);
 }
 
 }  // namespace
@@ -67,22 +63,22 @@ void onWordChanged(HWND mainWindow) {
     // Zeroed, so that a read shorter than the length still ends the query.
     std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<std::size_t>(length) + 1]());
     if (!text) {
-        showMemoryError(mainWindow);
+        reportMemoryError(mainWindow);
         return;
     }
     GetDlgItemTextA(mainWindow, IDC_WORD, text.get(), length + 1);
-    std::string_view query(text.get(), static_cast<std::size_t>(length));
 
-    if (!isLowerCaseLetter(query[0])) {
-        listNotFound(mainWindow);
+    TypedLookup lookup =
+        lookUpTypedText(std::string_view(text.get(), static_cast<std::size_t>(length)));
+    if (!lookup.fromLetterList) {
+        listNotFound(mainWindow, lookup.filled);
         return;
     }
-    const LetterList& letters = wordStore[static_cast<unsigned char>(query[0]) - 'a'];
-    bool found = length == 1 ? listLetter(letters) : searchPrefix(letters, query);
-    // When the search ran out of memory resultList is empty, and the refill
-    // empties the list box to match.
+    // The "No Result" of a search that found nothing comes this way too. When
+    // the lookup ran out of memory resultList is empty, and the refill empties
+    // the list box to match.
     bool listed = refillWordList(mainWindow);
-    if (!found || !listed) showMemoryError(mainWindow);
+    if (!lookup.filled || !listed) reportMemoryError(mainWindow);
 }
 
 void onSelectionChanged(HWND mainWindow) {

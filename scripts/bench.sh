@@ -4,8 +4,9 @@
 # makes the word files with wordquill-words, then runs
 #   - core_bench (native, Google Benchmark): load and search,
 #   - keystroke_bench.exe (under Wine, in-process): keystrokes and the load,
-#   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory.
-# Every figure is a ratio to a floor measured in the same run. Prints the
+#   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory,
+#   - the size of Wordquill.exe, stripped.
+# Every time and memory figure is a ratio to a floor measured in the same run. Prints the
 # summary and the tables; builds go to build/bench, or to
 # $WORDQUILL_BUILD_DIR/bench when that is set.
 #   scripts/bench.sh
@@ -58,15 +59,25 @@ say "keystrokes and the load under Wine"
 say "start-up and memory under Wine"
 wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordquill.exe" \
   "$build/full" "$build/empty" | tr -d '\r' >"$build/startup.md"
-for part in core keystroke startup; do
+say "the size of Wordquill.exe, stripped"
+i686-w64-mingw32-strip -o "$build/Wordquill-stripped.exe" "$build/windows/Wordquill.exe"
+program_bytes=$(stat -c %s "$build/Wordquill-stripped.exe")
+{
+  echo "| figure | bytes | goal |"
+  echo "|---|---|---|"
+  echo "| Wordquill.exe, stripped | $program_bytes | <= 400000 |"
+  echo "SUMMARY|size: Wordquill.exe stripped, bytes|$program_bytes|<= 400000"
+} >"$build/size.md"
+for part in core keystroke startup size; do
   grep -q '^|' "$build/$part.md" || { say "$part printed no table"; cat "$build/$part.md"; exit 1; }
 done
 
 # The summary: one row per ratio that the drivers marked, with its goal.
 summary() {
-  echo "| figure | ratio | goal | met |"
+  echo "| figure | ratio or value | goal | met |"
   echo "|---|---|---|---|"
-  cat "$build"/core.md "$build"/keystroke.md "$build"/startup.md | grep '^SUMMARY|' |
+  cat "$build"/core.md "$build"/keystroke.md "$build"/startup.md "$build"/size.md |
+    grep '^SUMMARY|' |
     awk -F'|' '{
       met = "";
       if ($4 ~ /^<= /) { goal = substr($4, 4) + 0; met = ($3 + 0 <= goal) ? "yes" : "no" }
@@ -85,7 +96,7 @@ wine_version=$(wine --version)
   echo "# Performance"
   echo
   echo "Written by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'); rerun it to remake"
-  echo "this file. Every figure is a ratio to a floor measured in the same run."
+  echo "this file. Every time and memory figure is a ratio to a floor measured in the same run."
   echo
   echo "- Machine: $cpu, $(nproc) cores, $memory, $(uname -sr)"
   echo "- Compilers: $compiler (native); $cross (Windows, 32-bit); default build type"
@@ -109,6 +120,10 @@ wine_version=$(wine --version)
   echo
   section startup
   echo
+  echo "## Size"
+  echo
+  section size
+  echo
   cat "$root/bench/performance_notes.md"
 } >"$build/performance.md"
 cp "$build/performance.md" "$report"
@@ -116,5 +131,5 @@ cp "$build/performance.md" "$report"
 echo
 summary
 echo
-for part in core keystroke startup; do section "$part"; echo; done
+for part in core keystroke startup size; do section "$part"; echo; done
 say "wrote $report"

@@ -17,20 +17,33 @@ struct ControlSpec {
     int height;
 };
 
+// A frame without a caption around all the others.
+constexpr DWORD kFrameStyle = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+// Left-aligned static text.
+constexpr DWORD kLabelStyle = WS_CHILD | WS_VISIBLE;
+// One line that scrolls sideways; no case folding, no limit set.
+constexpr DWORD kWordStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
+// Unsorted, single selection, reporting each change of the selection.
+constexpr DWORD kWordListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
+// Wraps its lines, and stays editable.
+constexpr DWORD kMeaningStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE;
+
+// The numbers the design fixes for each style.
+static_assert(kFrameStyle == 0x50000007);
+static_assert(kLabelStyle == 0x50000000);
+static_assert(kWordStyle == 0x50800080);
+static_assert(kWordListStyle == 0x50A00001);
+static_assert(kMeaningStyle == 0x50A00004);
+
 // In creation order. None has WS_TABSTOP or WS_GROUP: Tab moves nothing.
 constexpr ControlSpec kControls[] = {
-    // WS_CHILD | WS_VISIBLE | BS_GROUPBOX: a frame without a caption around all the others.
-    {IDC_FRAME, "BUTTON", nullptr, 0x50000007, 7, 0, 275, 315},
-    // WS_CHILD | WS_VISIBLE: left-aligned static text.
-    {IDC_WORD_LABEL, "STATIC", "Word:", 0x50000000, 20, 25, 40, 20},
-    // WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL: one line, no case folding, no limit set.
-    {IDC_WORD, "EDIT", nullptr, 0x50800080, 85, 23, 180, 20},
-    {IDC_LIST_LABEL, "STATIC", "Word List:", 0x50000000, 20, 55, 70, 20},
-    // WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY: unsorted, single selection.
-    {IDC_WORD_LIST, "LISTBOX", nullptr, 0x50A00001, 85, 55, 180, 170},
-    {IDC_MEANING_LABEL, "STATIC", "Meaning:", 0x50000000, 20, 225, 70, 20},
-    // WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE: wraps, and stays editable.
-    {IDC_MEANING, "EDIT", nullptr, 0x50A00004, 85, 223, 180, 80},
+    {IDC_FRAME, "BUTTON", nullptr, kFrameStyle, 7, 0, 275, 315},
+    {IDC_WORD_LABEL, "STATIC", "Word:", kLabelStyle, 20, 25, 40, 20},
+    {IDC_WORD, "EDIT", nullptr, kWordStyle, 85, 23, 180, 20},
+    {IDC_LIST_LABEL, "STATIC", "Word List:", kLabelStyle, 20, 55, 70, 20},
+    {IDC_WORD_LIST, "LISTBOX", nullptr, kWordListStyle, 85, 55, 180, 170},
+    {IDC_MEANING_LABEL, "STATIC", "Meaning:", kLabelStyle, 20, 225, 70, 20},
+    {IDC_MEANING, "EDIT", nullptr, kMeaningStyle, 85, 223, 180, 80},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 LRESULT onCreate(HWND window) {
     if (!importWords()) {
         MessageBoxA(window, "Importing Words Failed", "Error", MB_ICONERROR);
+        // Not -1: after it Wine sends no WM_DESTROY, whose quit request ends the program.
         DestroyWindow(window);
         return 0;
     }
@@ -82,9 +83,10 @@ bool registerMainWindowClass(HINSTANCE instance) {
 }
 
 HWND createMainWindow(HINSTANCE instance) {
-    // WS_POPUPWINDOW | WS_DLGFRAME: a caption with a close button only, and a
-    // frame that cannot be resized. Not yet visible.
-    constexpr DWORD kStyle = 0x80C80000;
+    // A caption with a close button only, and a frame that cannot be
+    // resized. Not yet visible.
+    constexpr DWORD kStyle = WS_POPUPWINDOW | WS_DLGFRAME;
+    static_assert(kStyle == 0x80C80000);
     return CreateWindowExA(WS_EX_CLIENTEDGE, kMainWindowClass, kMainWindowTitle, kStyle, 400, 200,
                            300, 350, nullptr, nullptr, instance, nullptr);
 }

@@ -12,9 +12,10 @@
 #include "bench/windows/bare_list_box.h"
 #include "bench/windows/samples.h"
 #include "lookup/lookup_controller.h"
-#include "lookup/prefix_search.h"
 #include "lookup/result_list.h"
+#include "lookup/typed_lookup.h"
 #include "res/resource_ids.h"
+#include "store/entry.h"
 #include "store/import_words.h"
 #include "ui/main_window.h"
 
@@ -43,7 +44,7 @@ char largestLetter() {
     for (std::size_t i = 1; i < wordStore.size(); ++i) {
         if (wordStore[i].size() > wordStore[largest].size()) largest = i;
     }
-    return static_cast<char>('a' + largest);
+    return letterAt(static_cast<int>(largest));
 }
 
 // The words that the word list shows after the last lookup, as separate
@@ -66,21 +67,6 @@ struct KeystrokeFigure {
     double floorPaint = 0;
 };
 
-bool isLowerCaseLetter(char byte) {
-    return byte >= 'a' && byte <= 'z';
-}
-
-// The lookup that onWordChanged chooses for typed, alone: the program's own
-// work of a keystroke, the copies into resultList included.
-void lookUp(const std::string& typed) {
-    if (!isLowerCaseLetter(typed[0])) {
-        (void)showNotFound();
-        return;
-    }
-    const LetterList& list = wordStore[static_cast<std::size_t>(typed[0] - 'a')];
-    (void)(typed.size() == 1 ? listLetter(list) : searchPrefix(list, typed));
-}
-
 // Types text into the word box once (the edit control's EN_CHANGE runs the
 // lookup), then times further calls of onWordChanged on that same text and
 // the bare list box refilled with the same words, alternately, each followed
@@ -90,7 +76,10 @@ KeystrokeFigure timeKeystroke(HWND window, HWND bareList, const std::string& typ
     SetDlgItemTextA(window, IDC_WORD, typed.c_str());
     dispatchPending();
     std::vector<std::string> words = shownWords();
-    bool refills = isLowerCaseLetter(typed[0]);
+    // The lookup that onWordChanged makes, alone: the program's own work of a
+    // keystroke, the copies into resultList included. Only a text that picks a
+    // letter list goes through the refill.
+    bool refills = lookUpTypedText(typed).fromLetterList;
     refillBareListBox(bareList, words, refills);
     dispatchPending();
 
@@ -113,7 +102,7 @@ KeystrokeFigure timeKeystroke(HWND window, HWND bareList, const std::string& typ
     };
     auto timeParts = [&] {
         double start = nowMs();
-        lookUp(typed);
+        (void)lookUpTypedText(typed);
         double looked = nowMs();
         SetDlgItemTextA(window, IDC_MEANING, "");
         double emptied = nowMs();

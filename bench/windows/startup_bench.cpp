@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/windows/samples.h"
+#include "store/entry.h"
 #include "tests/windows/program_harness.h"
 #include "tests/windows/test_folder.h"
 
@@ -60,9 +61,9 @@ StartFigure startOnce(const std::string& programFile, const std::string& folder)
 double wordFileBytes(const std::string& folder) {
     double total = 0;
     std::string name = folder + "\\words\\a.txt";
-    std::size_t letterAt = name.size() - 5;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        name[letterAt] = letter;
+    std::size_t place = name.size() - 5;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        name[place] = letterAt(letter);
         WIN32_FILE_ATTRIBUTE_DATA data;
         if (GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) {
             total += static_cast<double>(data.nFileSizeLow) +

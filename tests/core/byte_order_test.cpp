@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrdersBefore,
                                          OrderCase{"na\xEFve", "naive"},  // 0xEF reads as -17
                                          OrderCase{"no\xE9l", "no"},      // below the end of a word
                                          OrderCase{"a\x80", "a\xFF"},     // -128 before -1
-                                         OrderCase{"azz", "a\x7F"}));  // 0x7F is the largest byte
+                                         OrderCase{"azz", "a\x7F"},  // 0x7F is the largest byte
+                                         OrderCase{"a", "a\x01"}));  // the end reads as 0, not 1
 
 TEST(CompareSigned, LooksOnlyAtTheGivenPositions) {
     EXPECT_EQ(compareSigned("xbc", "ybc", 1, 3), 0);

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{{"naive", "na\xEFve"}, "na\xEF", {}},
         SearchCase{{"na\xEFve", "naive"}, "na\xEF", {0}},
         SearchCase{{"no", "no\xE9l"}, "no\xE9", {}}, SearchCase{{"no\xE9l", "no"}, "no\xE9", {0}},
-        SearchCase{{}, "ab", {}}, SearchCase{{"", "ear"}, "ea", {1}},
+        // The end of a word reads as 0, below the byte 0x01.
+        SearchCase{{"ab", "ab\x01"}, "ab\x01", {1}}, SearchCase{{}, "ab", {}},
+        SearchCase{{"", "ear"}, "ea", {1}},
         // A run that fills the whole list, and one hit at each end.
         SearchCase{{"aa", "aab", "aac"}, "aa", {0, 1, 2}},
         SearchCase{{"ab", "ac", "ad"}, "ab", {0}}, SearchCase{{"ab", "ac", "ad"}, "ad", {2}}));

@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"OnlyTwoHashes", "##", {{"", ""}}},
         ParseCase{"LineBreakStartsNextWord", "a#x#\r\nb#y#", {{"a", "x"}, {"\r\nb", "y"}}},
         ParseCase{"MeaningKeepsBreaksAndSpaces", "w#  one\r\ntwo\n #", {{"w", "  one\r\ntwo\n "}}},
+        ParseCase{"MeaningKeepsItsLastLineBreak",
+                  "w#one\r\n#x#two\r\n#",
+                  {{"w", "one\r\n"}, {"x", "two\r\n"}}},
         ParseCase{"HighBytesUnchanged", kHigh + "#caf\xE9\xFF\x80#", {{kHigh, "caf\xE9\xFF\x80"}}},
         ParseCase{
             "DuplicatesAndDisorderKept", "b#2#a#1#b#3#", {{"b", "2"}, {"a", "1"}, {"b", "3"}}},

@@ -53,20 +53,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"UnclosedLastRecord", 'd', "dog#1#dot#no end", 1,
                   "  incomplete tail: the last record (10 bytes) has no closing \"#\""},
         CheckCase{"BytesAfterLastRecord", 'e', "egg#1#\r\n", 1,
-                  "  incomplete tail: 2 bytes after the last record's closing \"#\" are no "
-                  "record"}),
+                  "  incomplete tail: 2 bytes after the last record's closing \"#\" are not "
+                  "a record"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
-TEST_F(ToolTest, CheckFailsWhenAFileIsMissing) {
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (letter != 'm') writeBytes(folder_ / "words" / (std::string(1, letter) + ".txt"), "");
+// The program cannot read m.txt when it is missing or a directory stands
+// under its name.
+TEST_F(ToolTest, CheckFailsWhenAFileCannotBeRead) {
+    for (bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "a directory" : "missing");
+        fs::remove_all(folder_ / "words");
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            if (letter != 'm')
+                writeBytes(folder_ / "words" / (std::string(1, letter) + ".txt"), "");
+        }
+        if (directory) fs::create_directories(folder_ / "words" / "m.txt");
+        ToolRun run = runTool({"check", (folder_ / "words").string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find("m.txt: cannot be read: the program stops with \"Importing Words "
+                               "Failed\""),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("n.txt: 0 entries, ok"), std::string::npos) << run.out;
     }
-    ToolRun run = runTool({"check", (folder_ / "words").string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("m.txt: cannot be read: the program stops with \"Importing Words "
-                           "Failed\""),
-              std::string::npos)
-        << run.out;
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "a dictd index file's name ends in .index"},
         CommandCase{"CheckWithoutFolder", {"check"}, 2, "give one words folder"},
-        CommandCase{"CheckMissingFolder", {"check", "{dir}/none"}, 1, "none is no folder"}),
+        CommandCase{"CheckMissingFolder", {"check", "{dir}/none"}, 1, "none is not a folder"}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 }  // namespace

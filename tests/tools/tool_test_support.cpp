@@ -11,8 +11,8 @@
 #include <unistd.h>
 #endif
 
-#include "lookup/prefix_search.h"
 #include "lookup/result_list.h"
+#include "lookup/typed_lookup.h"
 #include "store/import_words.h"
 #include "words_tool.h"
 
@@ -49,10 +49,11 @@ bool loadWords(const fs::path& parent) {
 }
 
 const Entry* findWord(std::string_view word) {
-    if (word.empty() || word[0] < 'a' || word[0] > 'z') return nullptr;
-    const LetterList& list = wordStore[word[0] - 'a'];
-    // The program lists a whole letter for one typed character.
-    if (!(word.size() == 1 ? listLetter(list) : searchPrefix(list, word))) return nullptr;
+    if (word.empty()) return nullptr;
+    // The lookup the program makes when the word is typed; "No Result" is
+    // no entry of the word files.
+    TypedLookup lookup = lookUpTypedText(word);
+    if (!lookup.fromLetterList || !lookup.filled) return nullptr;
     for (const Entry& entry : resultList) {
         if (entry.word == word) return &entry;
     }

@@ -26,8 +26,8 @@ std::string readBytes(const std::filesystem::path& file);
 // in parent, into an emptied wordStore. The current directory is restored.
 bool loadWords(const std::filesystem::path& parent);
 
-// The entry that searchPrefix finds for the query word when that word is one
-// of the results, or nullptr.
+// The entry that the program's lookup of the typed text word lists under that
+// very word, or nullptr.
 const Entry* findWord(std::string_view word);
 
 // Each test gets its own empty folder, removed afterwards; the process id

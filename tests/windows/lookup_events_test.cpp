@@ -47,6 +47,8 @@ TEST_P(TypedText, ListsTheMatchingWordsAndEmptiesTheMeaning) {
     EXPECT_EQ(selectedItem(window_), LB_ERR);
 }
 
+// One case for each way of filling the list; the choice of lookup itself is
+// tested as a table in tests/core/typed_lookup_test.cpp.
 INSTANTIATE_TEST_SUITE_P(
     Lookup, TypedText,
     testing::Values(
@@ -57,19 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "cor",
                    "dash", "dim", "dot"}},  // "dim" holds a zero byte
         TypedCase{"c", {}},                 // an empty letter list lists nothing, not "No Result"
-        // Two or more bytes: the words that begin with them.
-        TypedCase{"be", {"be", "bead", "beam", "beam", "bean", "bee"}},
-        TypedCase{"bea", {"bead", "beam", "beam", "bean"}}, TypedCase{"bean", {"bean"}},
-        TypedCase{"bE", {"bEEF"}},  // later bytes are searched as typed
-        TypedCase{"zebra", {"zebra"}},
-        TypedCase{"zEBRA", kNoResult},  // nothing is folded to lower case
-        TypedCase{"bx", kNoResult}, TypedCase{"beans", kNoResult},
-        TypedCase{"ca", kNoResult},  // two bytes over an empty list
-        // A first byte outside a to z, whatever follows.
-        TypedCase{"Zebra", kNoResult}, TypedCase{"Z", kNoResult}, TypedCase{"B", kNoResult},
-        TypedCase{"1", kNoResult}, TypedCase{" b", kNoResult}, TypedCase{"-be", kNoResult},
-        TypedCase{"{", kNoResult}, TypedCase{"`", kNoResult},  // the bytes beside a to z
-        TypedCase{"\xE9t\xE9", kNoResult}, TypedCase{"\xFF", kNoResult}));
+        // Two or more bytes: the words that begin with them, or "No Result".
+        TypedCase{"be", {"be", "bead", "beam", "beam", "bean", "bee"}}, TypedCase{"bx", kNoResult},
+        // A first byte outside a to z: "No Result" without a search.
+        TypedCase{"Zebra", kNoResult}, TypedCase{"\xFF", kNoResult}));
 
 TEST_F(WindowTest, EmptyingTheWordBoxEmptiesTheListAndKeepsResultList) {
     ASSERT_NE(openWindow(), nullptr);

@@ -16,9 +16,9 @@ const char kCheckHelp[] =
     "Reads the word files DIR/a.txt to DIR/z.txt exactly as the program reads\n"
     "words/a.txt to words/z.txt, and reports for each file its entries, every word\n"
     "that does not begin with the file's letter, the first record that is out of\n"
-    "the order the search relies on, and bytes at the end that make no complete\n"
-    "record. The last line is the verdict. Exit status 0 only when the program\n"
-    "will load the folder and find every word in it.\n";
+    "the order the search relies on, and bytes at the end that do not make a\n"
+    "complete record. The last line is the verdict. Exit status 0 only when the\n"
+    "program will load the folder and find every word in it.\n";
 
 void reportFile(const WordFileCheck& check, std::ostream& out) {
     out << check.letter << ".txt: ";
@@ -43,7 +43,7 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
             << " bytes) has no closing \"#\"\n";
     } else if (check.tailBytes > 0) {
         out << "  incomplete tail: " << check.tailBytes
-            << " bytes after the last record's closing \"#\" are no record\n";
+            << " bytes after the last record's closing \"#\" are not a record\n";
     }
 }
 
@@ -62,13 +62,13 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::filesystem::path dir = args[0];
     std::error_code code;
     if (!std::filesystem::is_directory(dir, code)) {
-        err << "wordquill-words check: " << dir.string() << " is no folder\n";
+        err << "wordquill-words check: " << dir.string() << " is not a folder\n";
         return kExitFailed;
     }
     std::size_t words = 0;
     int failedFiles = 0;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        WordFileCheck check = checkWordFile(dir, static_cast<char>('a' + letter));
+        WordFileCheck check = checkWordFile(dir, letterAt(letter));
         reportFile(check, out);
         words += check.entries;
         if (!passes(check)) ++failedFiles;

@@ -66,14 +66,14 @@ void fileEntries(const std::vector<Entry>& source, Conversion& conversion, WordS
         convertText(conversion, meaning, entry.meaning);
         replaceHashes(entry.word, counts.hashesReplaced);
         replaceHashes(entry.meaning, counts.hashesReplaced);
-        char first = entry.word.empty() ? '\0' : entry.word[0];
-        if (first < 'a' || first > 'z') {
+        int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
+        if (letter < 0) {
             countSkipped(headword.typed, counts);
             continue;
         }
         if (headword.firstLetterFolded) counts.foldedFirstLetters.insert(headword.typed);
         if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
-        letters[first - 'a'].push_back(std::move(entry));
+        letters[letter].push_back(std::move(entry));
     }
 }
 

@@ -1,18 +1,22 @@
 #include "word_check.h"
 
-#include "source_text.h"
+#include <cstdint>
+#include <system_error>
+
 #include "store/byte_order.h"
 #include "store/entry.h"
-#include "store/word_file.h"
+#include "store/import_words.h"
 
 WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
     WordFileCheck check;
     check.letter = letter;
-    std::string bytes;
-    std::string error;
-    if (!readFileBytes(dir / (std::string(1, letter) + ".txt"), bytes, error)) return check;
+    std::filesystem::path file = dir / (std::string(1, letter) + ".txt");
     LetterList list;
-    if (!parseWordFile(bytes.data(), bytes.size(), list)) return check;
+    if (!readWordFile(file.string().c_str(), list)) return check;
+    // The size only measures the tail: the records are what the program read.
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return check;
     check.readable = true;
     check.entries = list.size();
 
@@ -29,12 +33,12 @@ WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
         }
     }
     // A last record without its closing "#" counts one byte more than there is.
-    if (consumed > bytes.size()) {
+    if (consumed > size) {
         check.tailIsUnclosedRecord = true;
         const Entry& last = list.back();
         check.tailBytes = last.word.size() + 1 + last.meaning.size();
     } else {
-        check.tailBytes = bytes.size() - consumed;
+        check.tailBytes = static_cast<std::size_t>(size - consumed);
     }
     return check;
 }

@@ -22,7 +22,7 @@ struct WordFileCheck {
     Record breakBefore;        // the earlier record
     Record breakAfter;         // the record that should have come before it
 
-    // Bytes at the end that are no complete record: either a last record
+    // Bytes at the end that do not make a complete record: either a last record
     // without its closing "#" (the program still loads it as an entry) or
     // bytes after the last closing "#" with no "#" among them (dropped).
     std::size_t tailBytes = 0;

@@ -28,7 +28,7 @@ bool writeWordFiles(const WordStore& letters, const std::filesystem::path& dir,
     for (int letter = 0; letter < kLetterCount; ++letter) {
         bytes.clear();
         for (const Entry& entry : letters[letter]) appendRecord(entry, bytes);
-        std::string name = std::string(1, static_cast<char>('a' + letter)) + ".txt";
+        std::string name = std::string(1, letterAt(letter)) + ".txt";
         if (!writeTextFile(dir / name, bytes, error)) return false;
     }
     return true;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How the lines of WordNet's index, data and exception files split into
+// fields, and how its words read.
+
+// line split at single spaces, empty fields dropped (lines end in spaces).
+std::vector<std::string_view> splitFields(std::string_view line);
+
+// The whole of text as a number in base (10, or 16 for a data line's word
+// count); false when text holds anything else.
+bool parseNumber(std::string_view text, std::size_t& number, int base = 10);
+
+// A WordNet word or gloss as it reads: WordNet joins the words of a
+// collocation with "_", shown as spaces.
+std::string readableText(std::string_view text);
+
+enum class WordClass { kNoun, kVerb, kAdjective, kAdverb };
+
+struct PartOfSpeech {
+    WordClass wordClass;
+    const char* fileName;  // index.NAME, data.NAME, NAME.exc
+    const char* label;     // as a meaning shows it: "1. (noun) ..."
+};
+
+// In the order a meaning lists them.
+inline constexpr PartOfSpeech kPartsOfSpeech[] = {{WordClass::kNoun, "noun", "noun"},
+                                                  {WordClass::kVerb, "verb", "verb"},
+                                                  {WordClass::kAdjective, "adj", "adjective"},
+                                                  {WordClass::kAdverb, "adv", "adverb"}};

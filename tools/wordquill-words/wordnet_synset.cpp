@@ -1,0 +1,72 @@
+#include "wordnet_synset.h"
+
+#include <cstddef>
+
+#include "source_text.h"
+#include "wordnet_fields.h"
+
+namespace {
+
+// Adjectives in data.adj may say where they stand: "(a)" before a noun,
+// "(p)" after a verb, "(ip)" right after the noun. Not part of the word.
+std::string_view withoutAdjectiveMarker(std::string_view word) {
+    for (std::string_view marker : {"(a)", "(p)", "(ip)"}) {
+        if (word.size() > marker.size() && word.substr(word.size() - marker.size()) == marker)
+            return word.substr(0, word.size() - marker.size());
+    }
+    return word;
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SynsetRead readSynsetAt(std::string_view data, std::string_view offset, Synset& synset) {
+    std::size_t start = 0;
+    if (!parseNumber(offset, start) || start >= data.size()) return SynsetRead::kNoSynsetThere;
+    if (start > 0 && data[start - 1] != '\n') return SynsetRead::kNoSynsetThere;
+    std::size_t lineEnd = data.find('\n', start);
+    std::string_view line = data.substr(start, lineEnd - start);
+    if (line.substr(0, offset.size()) != offset) return SynsetRead::kNoSynsetThere;
+
+    std::size_t bar = line.find('|');
+    std::vector<std::string_view> fields = splitFields(line.substr(0, bar));
+    std::size_t wordCount = 0;
+    // Each word is followed by its lex_id, and the words by the pointer count.
+    if (fields.size() < 4 || !parseNumber(fields[3], wordCount, 16) || wordCount == 0 ||
+        fields.size() < 4 + 2 * wordCount + 1)
+        return SynsetRead::kNotASynsetLine;
+    synset.words.clear();
+    for (std::size_t i = 0; i < wordCount; ++i)
+        synset.words.push_back(readableText(withoutAdjectiveMarker(fields[4 + 2 * i])));
+    std::string_view gloss = bar == std::string_view::npos ? "" : trimEnd(line.substr(bar + 1));
+    while (!gloss.empty() && gloss.front() == ' ') gloss.remove_prefix(1);
+    synset.gloss = readableText(gloss);
+    return SynsetRead::kRead;
+}
+
+std::string senseText(const Synset& synset, std::string_view lemma, std::string_view label) {
+    std::string text = "(";
+    text += label;
+    text += ") ";
+    bool named = false;
+    for (const std::string& word : synset.words) {
+        if (equalIgnoringCase(word, lemma)) continue;
+        if (named) text += ", ";
+        text += word;
+        named = true;
+    }
+    if (named) text += ": ";
+    text += synset.gloss;
+    return text;
+}
