@@ -43,4 +43,18 @@ if [ "$(made_for)" != "$driver" ]; then
 fi
 
 [ $# -gt 0 ] || exit 0
-exec wine "$@"
+# The first program in a prefix starts the Wine server and Wine's helper
+# programs (explorer, services), which outlive it and hold whatever output it
+# was given: a test run by CTest would then last until the server ends. So
+# the program writes into files of its own, shown once it has ended.
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+trap 'kill "$program" 2>/dev/null' INT TERM
+wine "$@" <&0 >"$output" 2>"$errors" &
+program=$!
+status=0
+wait "$program" || status=$?
+cat "$output"
+cat "$errors" >&2
+exit "$status"

@@ -208,6 +208,10 @@ struct BrokenFolder {
     char missingLetter;  // 0: none missing
 };
 
+void PrintTo(const BrokenFolder& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
 class FailedLoad : public WindowTest, public testing::WithParamInterface<BrokenFolder> {
   protected:
     void writeFolder(const std::string& folder) override {
