@@ -165,9 +165,13 @@ bool readSource(const BuildOptions& options, SourceText& source, std::string& er
     return readTsv(options.source, source.entries, error);
 }
 
-const char* const kSkipReasonText[kSkipReasons] = {
-    "are empty", "begin with a digit", "begin with another ASCII character",
-    "begin with a character that has no base letter a to z"};
+// Why headwords were skipped, for one of them and for several.
+const char* const kSkipReasonText[kSkipReasons][2] = {
+    {"is empty", "are empty"},
+    {"begins with a digit", "begin with a digit"},
+    {"begins with another ASCII character", "begin with another ASCII character"},
+    {"begins with a character that has no base letter a to z",
+     "begin with a character that has no base letter a to z"}};
 
 void reportSkipped(const FilingCounts& counts, std::ostream& out) {
     out << "skipped " << skippedCount(counts) << " headwords that do not begin with a to z";
@@ -181,7 +185,8 @@ void reportSkipped(const FilingCounts& counts, std::ostream& out) {
     for (std::size_t reason = 0; reason < kSkipReasons; ++reason) {
         const SkippedHeadwords& skipped = counts.skipped[reason];
         if (skipped.words.empty()) continue;
-        out << "  " << skipped.words.size() << " " << kSkipReasonText[reason];
+        out << "  " << skipped.words.size() << " "
+            << kSkipReasonText[reason][skipped.words.size() == 1 ? 0 : 1];
         if (reason != static_cast<std::size_t>(SkipReason::kEmpty)) {
             for (std::size_t i = 0; i < skipped.examples.size(); ++i)
                 out << (i == 0 ? ", such as " : ", ") << printableText(skipped.examples[i]);
