@@ -37,15 +37,16 @@ foreach(name IN LISTS PACKS)
 endforeach()
 
 set(pack_readme ${CMAKE_COMMAND} -DTABLE=${pack_table} -DFIGURES=${packs_folder}
-    -P ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
+    -DOUT=${packs_folder}/packs.md)
+set(pack_readme_script ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
 add_custom_command(OUTPUT ${packs_folder}/packs.md
-  COMMAND ${pack_readme} -DOUT=${packs_folder}/packs.md
-  DEPENDS ${pack_zips} ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake
+  COMMAND ${pack_readme} -P ${pack_readme_script}
+  DEPENDS ${pack_zips} ${pack_readme_script}
   COMMENT "Writing the table of the dictionary packs" VERBATIM)
 add_custom_target(packs DEPENDS ${packs_folder}/packs.md)
 # Puts that table into README.md's section on dictionaries.
 add_custom_target(packs_readme
-  COMMAND ${pack_readme} -DOUT=${packs_folder}/packs.md -DREADME=${PROJECT_SOURCE_DIR}/README.md
+  COMMAND ${pack_readme} -DREADME=${PROJECT_SOURCE_DIR}/README.md -P ${pack_readme_script}
   DEPENDS ${packs_folder}/packs.md VERBATIM)
 
 # README.md's table names every pack of the list, as the list describes it.
