@@ -20,8 +20,9 @@ if(KIND STREQUAL "wordnet")
   set(source_file "${SOURCE}/index.noun")
 endif()
 if(NOT EXISTS "${source_file}")
-  message(FATAL_ERROR "${NAME}: no ${source_file}: install Debian's ${PACKAGE} "
-                      "(scripts/setup.sh does)")
+  # The tests skip a pack on these first words.
+  message(FATAL_ERROR "${NAME}: source not installed: no ${source_file}; install Debian's "
+                      "${PACKAGE} (scripts/setup.sh does)")
 endif()
 
 set(work "${OUT}/${NAME}")

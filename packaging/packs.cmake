@@ -33,7 +33,9 @@ foreach(name IN LISTS PACKS)
   add_test(NAME pack_${name}
            COMMAND ${make_pack} -DNAME=${name} -DOUT=${PACK_TEST_FOLDER}
                    -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake)
-  set_tests_properties(pack_${name} PROPERTIES TIMEOUT 180 FIXTURES_SETUP pack_${name})
+  # Skipped, not failed, where the source's Debian package is not installed.
+  set_tests_properties(pack_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
+                       FIXTURES_SETUP pack_${name} SKIP_REGULAR_EXPRESSION "source not installed")
 endforeach()
 
 set(pack_readme ${CMAKE_COMMAND} -DTABLE=${pack_table} -DFIGURES=${packs_folder}

@@ -137,6 +137,8 @@ class PackWindow : public testing::Test {
         // The locale took: Wine gave this process, and so the program it
         // starts, the code page the case is about.
         ASSERT_EQ(GetACP(), pack_.windowsCodePage);
+        if (GetFileAttributesA(hostPath(pack_.source).c_str()) == INVALID_FILE_ATTRIBUTES)
+            GTEST_SKIP() << pack_.source << " is not installed";
         std::string error;
         ASSERT_TRUE(readDictdDefinitions(hostPath(pack_.source), pack_.word, definitions_, error))
             << error;

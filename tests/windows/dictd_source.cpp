@@ -51,9 +51,14 @@ bool findSpans(const std::string& index, const std::string& word, std::vector<Sp
 
 bool readDictdDefinitions(const std::string& index, const std::string& word,
                           std::vector<std::string>& texts, std::string& error) {
+    const std::string suffix = ".index";
+    if (index.size() <= suffix.size() ||
+        index.compare(index.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        error = index + ": a dictd index file's name ends in .index";
+        return false;
+    }
     std::vector<Span> spans;
     if (!findSpans(index, word, spans, error)) return false;
-    const std::string suffix = ".index";
     std::string base = index.substr(0, index.size() - suffix.size());
     gzFile definitions = gzopen((base + ".dict.dz").c_str(), "rb");
     if (definitions == nullptr) definitions = gzopen((base + ".dict").c_str(), "rb");
