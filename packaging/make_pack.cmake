@@ -66,7 +66,12 @@ endif()
 
 # The README for users, with what this pack needs.
 code_page_name(${CODE_PAGE} CODE_PAGE_NAME)
-get_filename_component(SOURCE_NAME "${SOURCE}" NAME)
+get_filename_component(source_name "${SOURCE}" NAME)
+set(kind_names wordnet "the WordNet database" dictd "the dictd dictionary ${source_name}"
+               stardict "the StarDict dictionary ${source_name}")
+list(FIND kind_names ${KIND} at)
+math(EXPR at "${at} + 1")
+list(GET kind_names ${at} SOURCE_NAME)
 if(CODE_PAGE EQUAL 1252)
   set(SETTING_NOTE "Most Windows in Western Europe and the Americas are set so already.")
 else()
