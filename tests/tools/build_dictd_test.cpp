@@ -138,6 +138,18 @@ TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
     EXPECT_NE(facade.find("market\xE2\x80\x99s"), std::string::npos) << facade;
 }
 
+// A download cut short: the gzip stream ends before its end, which zlib
+// alone reads as a shorter file.
+TEST_F(ToolTest, ADictzipFileCutShortIsAnError) {
+    writeDictd(folder_ / "test", kDefinitions, true);
+    std::string whole = readBytes(folder_ / "test.dict.dz");
+    writeBytes(folder_ / "test.dict.dz", whole.substr(0, whole.size() - 12));
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "test.index").string(), "--out",
+                           (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.err.find("test.dict.dz: cannot be read"), std::string::npos) << run.err;
+}
+
 TEST(DictdNumber, DecodesDictdsBase64) {
     struct Case {
         const char* text;

@@ -1,10 +1,9 @@
 #include "source_dictd.h"
 
-#include <zlib.h>
-
 #include <string_view>
 #include <system_error>
 
+#include "gzip_file.h"
 #include "source_text.h"
 
 namespace fs = std::filesystem;
@@ -41,24 +40,6 @@ bool findDefinitions(const fs::path& index, fs::path& definitions, std::string& 
     return false;
 }
 
-// Reads the definitions whole; zlib reads dictzip (gzip) and plain files alike.
-bool readDefinitions(const fs::path& file, std::string& bytes, std::string& error) {
-    gzFile in = gzopen(file.string().c_str(), "rb");
-    if (in == nullptr) {
-        error = file.string() + ": cannot be opened for reading";
-        return false;
-    }
-    char chunk[1 << 16];
-    int got;
-    while ((got = gzread(in, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
-    bool complete = got == 0;
-    int status = Z_OK;
-    const char* message = gzerror(in, &status);
-    if (!complete) error = file.string() + ": cannot be read (" + message + ")";
-    gzclose(in);
-    return complete;
-}
-
 bool isDictdInfo(std::string_view headword) {
     return headword.substr(0, 10) == "00database" || headword.substr(0, 11) == "00-database";
 }
@@ -92,7 +73,7 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
     std::string lines;
     std::string definitions;
     if (!readFileBytes(index, lines, error) || !findDefinitions(index, definitionsFile, error) ||
-        !readDefinitions(definitionsFile, definitions, error))
+        !readGzipOrPlainFile(definitionsFile, definitions, error))
         return false;
 
     bool utf8 = false;

@@ -1,11 +1,10 @@
 #include "source_stardict.h"
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <string_view>
 #include <system_error>
 
+#include "gzip_file.h"
 #include "headword.h"
 #include "markup_text.h"
 #include "source_text.h"
@@ -132,25 +131,6 @@ std::string infoText(const Ifo& ifo) {
     return info;
 }
 
-// Reads a file whole; zlib reads gzip (and dictzip) and plain files alike.
-bool readMaybeCompressed(const fs::path& file, std::string& bytes, std::string& error) {
-    gzFile in = gzopen(file.string().c_str(), "rb");
-    if (in == nullptr) {
-        error = file.string() + ": cannot be opened for reading";
-        return false;
-    }
-    char chunk[1 << 16];
-    int got;
-    while ((got = gzread(in, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
-    // A file cut short reads as a short one; only the state tells.
-    int status = Z_OK;
-    const char* message = gzerror(in, &status);
-    bool complete = got == 0 && status == Z_OK;
-    if (!complete) error = file.string() + ": cannot be read (" + message + ")";
-    gzclose(in);
-    return complete;
-}
-
 // The first of base + each ending that is a file, or an empty path.
 fs::path findBeside(const std::string& base, std::initializer_list<const char*> endings) {
     std::error_code code;
@@ -222,7 +202,7 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
     }
     std::string idx;
     std::string dict;
-    if (!readMaybeCompressed(idxFile, idx, error) || !readMaybeCompressed(dictFile, dict, error))
+    if (!readGzipOrPlainFile(idxFile, idx, error) || !readGzipOrPlainFile(dictFile, dict, error))
         return false;
     if (ifo.hasIdxFileSize && idx.size() != ifo.idxFileSize) {
         error = idxFile.string() + ": holds " + std::to_string(idx.size()) + " bytes where " +
