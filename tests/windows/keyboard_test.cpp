@@ -27,14 +27,9 @@ void pressKey(HWND window, WORD virtualKey) {
 }
 
 // Keys are translated and their characters handled after whatever else is
-// queued, so the test waits until the box holds the text, for a while.
+// queued, so the test waits until the box holds the text.
 bool waitForText(HWND box, const std::string& text) {
-    DWORD start = GetTickCount();
-    while (windowText(box) != text) {
-        if (GetTickCount() - start > 10000) return false;
-        Sleep(10);
-    }
-    return true;
+    return waitUntil([&] { return windowText(box) == text; }, 10000);
 }
 
 using Keyboard = WatchedRun;

@@ -147,6 +147,15 @@ bool waitForExit(RunningProgram& program, DWORD& exitCode, DWORD timeoutMs) {
     return GetExitCodeProcess(program.process.hProcess, &exitCode) != 0;
 }
 
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 std::string windowText(HWND window) {
     return fromWide(wideWindowText(window));
 }

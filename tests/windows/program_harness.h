@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ HWND waitForShownWindow(const RunningProgram& program, const char* className,
 
 // Waits for the process to end; false when it still ran after timeoutMs.
 [[nodiscard]] bool waitForExit(RunningProgram& program, DWORD& exitCode, DWORD timeoutMs = 30000);
+
+// Checks condition every 10 ms until it holds; false when it still did not
+// after timeoutMs. Another process answers when it gets to it, slowly when
+// the machine is busy: a test waits for what it checks, never a fixed time.
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 30000);
 
 // The text of any window or control, even one of another process.
 std::string windowText(HWND window);

@@ -92,18 +92,17 @@ TEST_F(Program, FirstShowsItselfWithTheShowCommandItWasGiven) {
     ASSERT_TRUE(startProgram(program_, folder_, "", SW_SHOWMINNOACTIVE));
     HWND window = waitForWindow(program_, "WQUILWND");
     ASSERT_NE(window, nullptr);
-    for (int i = 0; i < 500 && !IsIconic(window); ++i) Sleep(10);
-    EXPECT_TRUE(IsIconic(window));
+    EXPECT_TRUE(waitUntil([&] { return IsIconic(window) != FALSE; }));
     // Restored, it stands at its usual place. The window stops being iconic
     // before it is moved back from where minimized windows are kept, so the
     // test waits for the place itself.
     ShowWindowAsync(window, SW_RESTORE);
     RECT frame{};
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_TRUE(GetWindowRect(window, &frame));
-        if (!IsIconic(window) && frame.left == 400 && frame.top == 200) break;
-        Sleep(10);
-    }
+    auto restoredInPlace = [&] {
+        return !IsIconic(window) && GetWindowRect(window, &frame) && frame.left == 400 &&
+               frame.top == 200;
+    };
+    EXPECT_TRUE(waitUntil(restoredInPlace));
     EXPECT_FALSE(IsIconic(window));
     EXPECT_EQ(frame.left, 400);
     EXPECT_EQ(frame.top, 200);
