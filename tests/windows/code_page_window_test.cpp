@@ -156,10 +156,8 @@ class PackWindow : public testing::Test {
             ASSERT_NE(window_, nullptr) << "the main window did not come";
             // The window is there, hidden, while it loads the dictionary; the
             // program shows it once the whole of it is loaded.
-            for (DWORD start = GetTickCount();
-                 !IsWindowVisible(window_) && GetTickCount() - start < 30000;)
-                Sleep(10);
-            ASSERT_TRUE(IsWindowVisible(window_)) << "the main window was never shown";
+            ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(window_) != FALSE; }))
+                << "the main window was never shown";
         }
         setWindowText(GetDlgItem(window_, IDC_WORD), word);
         HWND list = GetDlgItem(window_, IDC_WORD_LIST);

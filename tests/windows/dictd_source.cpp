@@ -1,9 +1,8 @@
 #include "tests/windows/dictd_source.h"
 
-#include <zlib.h>
-
 #include <fstream>
 
+#include "gzip_file.h"
 #include "source_dictd.h"
 
 namespace {
@@ -60,24 +59,19 @@ bool readDictdDefinitions(const std::string& index, const std::string& word,
     std::vector<Span> spans;
     if (!findSpans(index, word, spans, error)) return false;
     std::string base = index.substr(0, index.size() - suffix.size());
-    gzFile definitions = gzopen((base + ".dict.dz").c_str(), "rb");
-    if (definitions == nullptr) definitions = gzopen((base + ".dict").c_str(), "rb");
-    if (definitions == nullptr) {
-        error = "neither " + base + ".dict.dz nor " + base + ".dict can be opened";
+    std::string definitions;
+    std::string plainError;
+    if (!readGzipOrPlainFile(base + ".dict.dz", definitions, error) &&
+        !readGzipOrPlainFile(base + ".dict", definitions, plainError))
         return false;
-    }
-    bool complete = true;
     for (const Span& span : spans) {
-        std::string text(static_cast<std::size_t>(span.length), '\0');
-        if (gzseek(definitions, static_cast<z_off_t>(span.offset), SEEK_SET) < 0 ||
-            gzread(definitions, &text[0], static_cast<unsigned>(text.size())) !=
-                static_cast<int>(text.size())) {
-            error = base + ": the definition at " + std::to_string(span.offset) + " cannot be read";
-            complete = false;
-            break;
+        if (span.offset > definitions.size() || span.length > definitions.size() - span.offset) {
+            error = base + ": the definition at " + std::to_string(span.offset) +
+                    " lies beyond the end of the definitions";
+            return false;
         }
-        texts.push_back(text);
+        texts.push_back(definitions.substr(static_cast<std::size_t>(span.offset),
+                                           static_cast<std::size_t>(span.length)));
     }
-    gzclose(definitions);
-    return complete;
+    return true;
 }
