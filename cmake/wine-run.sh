@@ -7,7 +7,9 @@
 # display is needed; with --x11 it draws on $DISPLAY with Wine's X11 driver
 # instead (a prefix made for the other driver is made again). Tests start many
 # of these at once: a lock makes sure only the first one makes the prefix and
-# the others wait for it.
+# the others wait for it. Wine takes the ANSI code page from the locale:
+# WORDQUILL_LOCALE (such as ru_RU.UTF-8, for 1251) replaces the default
+# C.UTF-8, which gives 1252.
 set -euo pipefail
 driver=null
 while [ $# -gt 0 ]; do
@@ -19,7 +21,7 @@ done
 prefix=$1
 shift
 
-export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all LC_ALL=${WORDQUILL_LOCALE:-C.UTF-8}
 # No Mono or Gecko: Wordquill needs neither, and wineboot would ask for them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

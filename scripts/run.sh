@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds Wordquill.exe and starts it under Wine in a
-# folder that holds a words directory.
+# folder that holds a words directory: WordNet's, or a dictionary pack's.
 #
 # With a display the window opens there, and the script returns when it is
 # closed. Without one (no DISPLAY) the program runs on a virtual X server: the
 # script types a sample prefix, selects a word, saves a screenshot, closes the
 # window and says where the screenshot is.
 #
-#   scripts/run.sh
-#   WORDQUILL_SCREENSHOT=FILE scripts/run.sh   the screenshot goes to FILE
+#   scripts/run.sh                              WordNet
+#   scripts/run.sh eng-rus                      a pack of packaging/packs.tsv, built with the
+#                                               packs' own step and run under its locale
+#   WORDQUILL_SCREENSHOT=FILE scripts/run.sh    the screenshot goes to FILE
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${WORDQUILL_BUILD_DIR:-$root/build}
+pack=${1:-}
 
 # The dictionary the program shows, the one place that chooses it: WordNet 3.0
 # (Debian's wordnet-base, which setup.sh installs), made into word files by
-# wordquill-words, built natively for that.
+# wordquill-words, built natively for that; or the pack named.
 wordnet=/usr/share/wordnet
 
 # What the headless run types, and which item of the list it then selects.
 sample_prefix=quil
 sample_item=0
 
+if [ -n "$pack" ]; then
+  # The pack's locale and word, from the one list of the packs.
+  row=$(awk -F '\t' -v name="$pack" '$1 == name' "$root/packaging/packs.tsv")
+  [ -n "$row" ] || {
+    echo "run: no pack named $pack; there are: $(awk -F '\t' '!/^#/ {printf "%s ", $1}' \
+      "$root/packaging/packs.tsv")"
+    exit 2
+  }
+  export WORDQUILL_LOCALE=$(cut -f4 <<<"$row")
+  # Typed whole, the word is the first item of the list.
+  sample_prefix=$(cut -f9 <<<"$row")
+fi
+
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build/native" >/dev/null
-cmake --build "$build/native" --target wordquill-words -j "$(nproc)" >"$build/native-run.log" 2>&1 ||
-  { cat "$build/native-run.log"; exit 1; }
-words_tool=$build/native/tools/wordquill-words/wordquill-words
 cmake -S "$root" -B "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/windows" --target Wordquill -j "$(nproc)" >"$build/windows-run.log" 2>&1 ||
   { cat "$build/windows-run.log"; exit 1; }
@@ -35,10 +47,24 @@ program=$build/windows/Wordquill.exe
 run=$build/run
 rm -rf "$run/folder"
 mkdir -p "$run/folder"
-"$words_tool" build --wordnet "$wordnet" --out "$run/folder/words" >"$run/words.log" ||
-  { cat "$run/words.log"; exit 1; }
-"$words_tool" check "$run/folder/words" >>"$run/words.log" || { cat "$run/words.log"; exit 1; }
-echo "run: WordNet from $wordnet in $run/folder/words, its license beside: $(tail -1 "$run/words.log")"
+if [ -n "$pack" ]; then
+  cmake --build "$build/windows" --target "pack-$pack" >"$run/words.log" 2>&1 ||
+    { cat "$run/words.log"; exit 1; }
+  # The folder as a user unpacks the pack: README.txt and words.
+  cp -r "$build/windows/packs/$pack/Wordquill-$pack/." "$run/folder"
+  entries=$(sed -n 's/^set(PACK_ENTRIES \(.*\))$/\1/p' "$build/windows/packs/$pack.figures")
+  echo "run: the pack $pack ($entries entries) in $run/folder/words, under the locale" \
+    "$WORDQUILL_LOCALE"
+else
+  cmake -S "$root" -B "$build/native" >/dev/null
+  cmake --build "$build/native" --target wordquill-words -j "$(nproc)" >"$build/native-run.log" 2>&1 ||
+    { cat "$build/native-run.log"; exit 1; }
+  words_tool=$build/native/tools/wordquill-words/wordquill-words
+  "$words_tool" build --wordnet "$wordnet" --out "$run/folder/words" >"$run/words.log" ||
+    { cat "$run/words.log"; exit 1; }
+  "$words_tool" check "$run/folder/words" >>"$run/words.log" || { cat "$run/words.log"; exit 1; }
+  echo "run: WordNet from $wordnet in $run/folder/words, its license beside: $(tail -1 "$run/words.log")"
+fi
 
 # Wine prefixes of this run's own, made by the same script as the tests'
 # but drawing with the X11 driver.

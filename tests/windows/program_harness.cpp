@@ -157,12 +157,16 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 }
 
 std::string windowText(HWND window) {
+    return fromWide(wideWindowText(window));
+}
+
+std::wstring wideWindowText(HWND window) {
     LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     LRESULT copied = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
                                   reinterpret_cast<LPARAM>(&text[0]));
     text.resize(static_cast<std::size_t>(copied));
-    return fromWide(text);
+    return text;
 }
 
 void setWindowText(HWND window, const std::string& text) {

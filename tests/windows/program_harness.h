@@ -65,6 +65,8 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 30000);
 
 // The text of any window or control, even one of another process.
 std::string windowText(HWND window);
+// The same as the window holds it, before any conversion to the ANSI code page.
+std::wstring wideWindowText(HWND window);
 
 // Sets the text of a control of another process, as a user's typing would.
 void setWindowText(HWND window, const std::string& text);

@@ -1,0 +1,58 @@
+# The dictionary packs of packs.tsv, one ZIP each beside the program's own:
+#   cmake --build build/windows --target packs
+# writes build/windows/packs/Wordquill-VERSION-NAME.zip and packs.md, the
+# table of them all; the target pack-NAME makes one alone. Each is built by the packaged wordquill-words.exe under
+# Wine, as the program's own ZIP is: the very tool and code-page conversion
+# users get, needing no native build beside this one.
+include(${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake)
+set(pack_table ${CMAKE_CURRENT_LIST_DIR}/packs.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pack_table})
+read_packs(${pack_table})
+
+set(packs_folder ${CMAKE_BINARY_DIR}/packs)
+set(pack_scripts ${pack_table} ${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake ${CMAKE_CURRENT_LIST_DIR}/pack-README.txt)
+# words_tool, the tool's command line, comes from CMakeLists.txt; it travels
+# as one argument.
+string(REPLACE ";" "$<SEMICOLON>" tool_argument "${words_tool}")
+set(make_pack ${CMAKE_COMMAND} -DTOOL=${tool_argument} -DTABLE=${pack_table}
+    -DVERSION=${PROJECT_VERSION})
+set(pack_zips "")
+foreach(name IN LISTS PACKS)
+  set(zip ${packs_folder}/Wordquill-${PROJECT_VERSION}-${name}.zip)
+  add_custom_command(OUTPUT ${zip}
+    COMMAND ${make_pack} -DNAME=${name} -DOUT=${packs_folder}
+            -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
+    DEPENDS wordquill-words ${pack_scripts}
+    COMMENT "Building the dictionary pack ${name}" VERBATIM)
+  list(APPEND pack_zips ${zip})
+  # One pack alone, as scripts/run.sh NAME builds it.
+  add_custom_target(pack-${name} DEPENDS ${zip})
+
+  # The same into a folder of the tests' own: test.sh proves every pack builds.
+  add_test(NAME pack_${name}
+           COMMAND ${make_pack} -DNAME=${name} -DOUT=${PACK_TEST_FOLDER}
+                   -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake)
+  # Skipped, not failed, where the source's Debian package is not installed.
+  set_tests_properties(pack_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
+                       FIXTURES_SETUP pack_${name} SKIP_REGULAR_EXPRESSION "source not installed")
+endforeach()
+
+set(pack_readme ${CMAKE_COMMAND} -DTABLE=${pack_table} -DFIGURES=${packs_folder}
+    -DOUT=${packs_folder}/packs.md)
+set(pack_readme_script ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
+add_custom_command(OUTPUT ${packs_folder}/packs.md
+  COMMAND ${pack_readme} -P ${pack_readme_script}
+  DEPENDS ${pack_zips} ${pack_readme_script}
+  COMMENT "Writing the table of the dictionary packs" VERBATIM)
+add_custom_target(packs DEPENDS ${packs_folder}/packs.md)
+# Puts that table into README.md's section on dictionaries.
+add_custom_target(packs_readme
+  COMMAND ${pack_readme} -DREADME=${PROJECT_SOURCE_DIR}/README.md -P ${pack_readme_script}
+  DEPENDS ${packs_folder}/packs.md VERBATIM)
+
+# README.md's table names every pack of the list, as the list describes it.
+add_test(NAME pack_table_in_readme
+         COMMAND ${CMAKE_COMMAND} -DTABLE=${pack_table} -DCHECK=${PROJECT_SOURCE_DIR}/README.md
+                 -P ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
+set_tests_properties(pack_table_in_readme PROPERTIES TIMEOUT 30)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Remakes docs/packs.png from the real program: three dictionary packs side by
+# side, Russian (code page 1251), Greek (1253) and Polish (1250), each shown by
+# scripts/run.sh without a display under its own locale after typing the
+# pack's word of packaging/packs.tsv.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${WORDQUILL_BUILD_DIR:-$root/build}
+packs=(eng-rus eng-ell eng-pol)
+
+shots=()
+for pack in "${packs[@]}"; do
+  shot=$build/run/screenshot-$pack.png
+  env -u DISPLAY WORDQUILL_SCREENSHOT="$shot" "$root/scripts/run.sh" "$pack"
+  shots+=("$shot")
+done
+convert "${shots[@]}" -bordercolor white -border 8 +append "$root/docs/packs.png"
+echo "pack-screenshot: ${packs[*]} side by side in $root/docs/packs.png"
