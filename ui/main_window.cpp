@@ -10,7 +10,8 @@ namespace {
 LRESULT onCreate(HWND window) {
     if (!importWords()) {
         MessageBoxA(window, "Importing Words Failed", "Error", MB_ICONERROR);
-        // Not -1: after it Wine sends no WM_DESTROY, whose quit request ends the program.
+        // Destroyed here, not by returning -1: only so is WM_DESTROY sure to come (Wine
+        // skips it after -1), and its quit request is what ends the program.
         DestroyWindow(window);
         return 0;
     }
