@@ -39,6 +39,15 @@ std::string readBytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+bool haveRealWordNet() {
+    std::error_code code;
+    return fs::is_regular_file(fs::path(kRealWordNet) / "index.noun", code);
+}
+
+ToolRun buildRealWordNet(const fs::path& folder) {
+    return runTool({"build", "--wordnet", kRealWordNet, "--out", (folder / "words").string()});
+}
+
 bool loadWords(const fs::path& parent) {
     fs::path home = fs::current_path();
     fs::current_path(parent);

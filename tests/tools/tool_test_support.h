@@ -30,6 +30,13 @@ bool loadWords(const std::filesystem::path& parent);
 // very word, or nullptr.
 const Entry* findWord(std::string_view word);
 
+// The real English dictionary, where Debian's wordnet-base is installed.
+constexpr const char* kRealWordNet = "/usr/share/wordnet";
+bool haveRealWordNet();
+
+// Builds the real WordNet into folder/words.
+ToolRun buildRealWordNet(const std::filesystem::path& folder);
+
 // Each test gets its own empty folder, removed afterwards; the process id
 // keeps parallel builds of the tests apart.
 class ToolTest : public testing::Test {

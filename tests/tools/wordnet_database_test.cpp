@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kWordNet[] = "/usr/share/wordnet";
-
 struct Part {
     const char* file;
     const char* label;
@@ -95,9 +93,10 @@ struct Database {
 };
 
 void readPart(int part, Database& db) {
-    std::string data = readBytes(fs::path(kWordNet) / (std::string("data.") + kParts[part].file));
+    std::string data =
+        readBytes(fs::path(kRealWordNet) / (std::string("data.") + kParts[part].file));
     std::istringstream index(
-        readBytes(fs::path(kWordNet) / (std::string("index.") + kParts[part].file)));
+        readBytes(fs::path(kRealWordNet) / (std::string("index.") + kParts[part].file)));
     std::string line;
     while (std::getline(index, line)) {
         if (line.rfind("  ", 0) == 0) continue;
@@ -186,11 +185,8 @@ class WordNetDatabase : public ToolTest {
 };
 
 TEST_F(WordNetDatabase, EveryLemmaAndIrregularFormReadsAsWordNetHoldsIt) {
-    std::error_code code;
-    if (!fs::is_regular_file(fs::path(kWordNet) / "index.noun", code))
-        GTEST_SKIP() << "no WordNet database in " << kWordNet;
-    ToolRun build =
-        runTool({"build", "--wordnet", kWordNet, "--out", (folder_ / "words").string()});
+    if (!haveRealWordNet()) GTEST_SKIP() << "no WordNet database in " << kRealWordNet;
+    ToolRun build = buildRealWordNet(folder_);
     ASSERT_EQ(build.status, 0) << build.err;
     ASSERT_TRUE(loadWords(folder_));
     std::unordered_map<std::string, const Entry*> built;
@@ -234,7 +230,7 @@ TEST_F(WordNetDatabase, EveryLemmaAndIrregularFormReadsAsWordNetHoldsIt) {
     std::size_t formsChecked = 0;
     for (int part = 0; part < 4; ++part) {
         std::istringstream list(
-            readBytes(fs::path(kWordNet) / (std::string(kParts[part].file) + ".exc")));
+            readBytes(fs::path(kRealWordNet) / (std::string(kParts[part].file) + ".exc")));
         std::string line;
         while (std::getline(list, line)) {
             std::istringstream fields(line);

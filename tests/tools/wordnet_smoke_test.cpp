@@ -12,17 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real English dictionary, where Debian's wordnet-base is installed.
-const char kWordNet[] = "/usr/share/wordnet";
-
 using WordNetSmoke = ToolTest;
 
 TEST_F(WordNetSmoke, BuildsTheRealDictionaryAndFindsKnownWords) {
-    std::error_code code;
-    if (!fs::is_regular_file(fs::path(kWordNet) / "index.noun", code))
-        GTEST_SKIP() << "no WordNet database in " << kWordNet;
-    ToolRun build =
-        runTool({"build", "--wordnet", kWordNet, "--out", (folder_ / "words").string()});
+    if (!haveRealWordNet()) GTEST_SKIP() << "no WordNet database in " << kRealWordNet;
+    ToolRun build = buildRealWordNet(folder_);
     ASSERT_EQ(build.status, 0) << build.err;
     ToolRun check = runTool({"check", (folder_ / "words").string()});
     ASSERT_EQ(check.status, 0) << check.out;
@@ -144,12 +138,9 @@ std::vector<std::string> meaningLines(const std::string& meaning) {
 }
 
 TEST_F(WordNetSmoke, ShowsWhatWordNetsBrowserShows) {
-    std::error_code code;
-    if (!fs::is_regular_file(fs::path(kWordNet) / "index.noun", code))
-        GTEST_SKIP() << "no WordNet database in " << kWordNet;
+    if (!haveRealWordNet()) GTEST_SKIP() << "no WordNet database in " << kRealWordNet;
     if (browse("quill").empty()) GTEST_SKIP() << "no WordNet browser wn to compare with";
-    ToolRun build =
-        runTool({"build", "--wordnet", kWordNet, "--out", (folder_ / "words").string()});
+    ToolRun build = buildRealWordNet(folder_);
     ASSERT_EQ(build.status, 0) << build.err;
     ASSERT_TRUE(loadWords(folder_));
 
