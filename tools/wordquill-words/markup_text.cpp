@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "unicode_letters.h"
 #include "utf8.h"
 
 namespace {
@@ -53,10 +54,6 @@ bool isSpace(char c) {
 bool isNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == ':' || c == '.';
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool decodeNumber(std::string_view digits, char32_t& character) {

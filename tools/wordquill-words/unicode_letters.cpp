@@ -51,7 +51,7 @@ std::u32string_view lettersOf(const BaseLetters& row) {
 
 char32_t lowerCase(char32_t character) {
     if (character < 0x80) {
-        return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
+        return static_cast<unsigned char>(lowerAscii(static_cast<char>(character)));
     }
     const CaseMapping* row = findRow(kLowerCases, kLowerCaseCount, character);
     return row ? row->lower : character;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "source_text.h"
+#include "unicode_letters.h"
 #include "wordnet_fields.h"
 
 namespace {
@@ -15,10 +16,6 @@ std::string_view withoutAdjectiveMarker(std::string_view word) {
             return word.substr(0, word.size() - marker.size());
     }
     return word;
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
