@@ -1,7 +1,6 @@
 #include "source_dictd.h"
 
 #include <string_view>
-#include <system_error>
 
 #include "gzip_file.h"
 #include "source_text.h"
@@ -29,13 +28,8 @@ bool findDefinitions(const fs::path& index, fs::path& definitions, std::string& 
         return false;
     }
     std::string base = name.substr(0, name.size() - suffix.size());
-    std::error_code code;
-    for (const char* ending : {".dict.dz", ".dict"}) {
-        if (fs::is_regular_file(base + ending, code)) {
-            definitions = base + ending;
-            return true;
-        }
-    }
+    definitions = findBeside(base, {".dict.dz", ".dict"});
+    if (!definitions.empty()) return true;
     error = "found neither " + base + ".dict.dz nor " + base + ".dict beside the index";
     return false;
 }

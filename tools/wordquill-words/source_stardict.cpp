@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <system_error>
 
 #include "gzip_file.h"
 #include "headword.h"
@@ -129,15 +128,6 @@ std::string infoText(const Ifo& ifo) {
         }
     }
     return info;
-}
-
-// The first of base + each ending that is a file, or an empty path.
-fs::path findBeside(const std::string& base, std::initializer_list<const char*> endings) {
-    std::error_code code;
-    for (const char* ending : endings) {
-        if (fs::is_regular_file(base + ending, code)) return base + ending;
-    }
-    return {};
 }
 
 struct IndexRecord {

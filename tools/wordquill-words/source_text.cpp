@@ -33,6 +33,15 @@ bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
     return true;
 }
 
+std::filesystem::path findBeside(const std::string& base,
+                                 std::initializer_list<const char*> endings) {
+    std::error_code code;
+    for (const char* ending : endings) {
+        if (std::filesystem::is_regular_file(base + ending, code)) return base + ending;
+    }
+    return {};
+}
+
 void appendWithCrLf(std::string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 // Reads a whole file into bytes. On failure sets error to a message naming
 // the file.
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error);
+
+// The first of base + each ending that is a file, or an empty path: the files
+// of one dictionary stand side by side under one name.
+std::filesystem::path findBeside(const std::string& base,
+                                 std::initializer_list<const char*> endings);
 
 // Appends text to out with each line break (LF, CR LF or a lone CR) written as
 // CR LF, the only line break the program's meaning box shows.
