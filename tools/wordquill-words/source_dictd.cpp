@@ -40,11 +40,8 @@ bool isDictdInfo(std::string_view headword) {
 
 // The definition text as a meaning: blank lines at both ends dropped, CR LF.
 std::string meaningOf(std::string_view definition) {
-    definition = trimEnd(definition);
-    while (!definition.empty() && (definition.front() == '\n' || definition.front() == '\r'))
-        definition.remove_prefix(1);
     std::string meaning;
-    appendWithCrLf(definition, meaning);
+    appendDefinition(definition, meaning);
     return meaning;
 }
 

@@ -42,20 +42,6 @@ std::filesystem::path findBeside(const std::string& base,
     return {};
 }
 
-void appendWithCrLf(std::string_view text, std::string& out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-}
-
 std::string_view trimEnd(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
@@ -77,4 +63,33 @@ std::string eightBitToUtf8(std::string_view text) {
         appendUtf8(high != 0 ? high : byte, utf8);
     }
     return utf8;
+}
+
+namespace {
+
+// Each line break (LF, CR LF or a lone CR) as CR LF, the only line break the
+// program's meaning box shows.
+void appendWithCrLf(std::string_view text, std::string& out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+}
+
+}  // namespace
+
+void appendDefinition(std::string_view text, std::string& out) {
+    text = trimEnd(text);
+    std::size_t firstVisible = text.find_first_not_of(" \t\r\n");
+    if (firstVisible == std::string_view::npos) return;
+    std::size_t lineStart = text.find_last_of("\r\n", firstVisible);
+    text.remove_prefix(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    appendWithCrLf(text, out);
 }

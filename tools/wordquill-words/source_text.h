@@ -17,10 +17,6 @@ bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
 std::filesystem::path findBeside(const std::string& base,
                                  std::initializer_list<const char*> endings);
 
-// Appends text to out with each line break (LF, CR LF or a lone CR) written as
-// CR LF, the only line break the program's meaning box shows.
-void appendWithCrLf(std::string_view text, std::string& out);
-
 // Calls visit(line, lineNumber) for each line of text, numbered from 1,
 // without its line feed; stops and returns false as soon as visit does.
 template <typename Visit>
@@ -39,6 +35,11 @@ bool forEachLine(std::string_view text, Visit visit) {
 // text read as Windows-1252 (Latin-1 where 1252 leaves a byte undefined),
 // in UTF-8: how dictionaries that do not say they are UTF-8 are read.
 std::string eightBitToUtf8(std::string_view text);
+
+// Appends text to out without the blank lines at its ends (nor the white
+// space at its end), each line break as CR LF: a source's definition made a
+// meaning.
+void appendDefinition(std::string_view text, std::string& out);
 
 // text without the spaces, tabs and line breaks at its end.
 std::string_view trimEnd(std::string_view text);

@@ -32,20 +32,10 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
-// Plain text with its line breaks as CR LF and no blank lines at its ends.
-void appendPlainText(std::string_view text, std::string& out) {
-    text = trimEnd(text);
-    std::size_t firstVisible = text.find_first_not_of(" \t\r\n");
-    if (firstVisible == std::string_view::npos) return;
-    std::size_t lineStart = text.find_last_of("\r\n", firstVisible);
-    text.remove_prefix(lineStart == std::string_view::npos ? 0 : lineStart + 1);
-    appendWithCrLf(text, out);
-}
-
 // A phonetic transcription as "/.../", the way pronunciations are written.
 void appendPhonetic(std::string_view text, std::string& out) {
     std::string plain;
-    appendPlainText(text, plain);
+    appendDefinition(text, plain);
     std::string_view core = plain;
     if (core.size() >= 2 && ((core.front() == '/' && core.back() == '/') ||
                              (core.front() == '[' && core.back() == ']'))) {
@@ -65,11 +55,11 @@ void appendField(char type, std::string_view bytes, std::string& meaning, StarDi
         case 'y':  // YinBiao or kana
         case 'w':  // MediaWiki markup, shown as written
         case 'n':  // WordNet data
-            appendPlainText(bytes, text);
+            appendDefinition(bytes, text);
             break;
         case 'l':  // the locale's text: kept, the conversion counts what is not UTF-8
             if (!isValidUtf8(bytes)) ++counts.localeFields;
-            appendPlainText(bytes, text);
+            appendDefinition(bytes, text);
             break;
         case 't':
             appendPhonetic(bytes, text);
