@@ -1,7 +1,9 @@
 #include "letter_lists.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
+#include <unordered_map>
 
 #include "headword.h"
 #include "pronunciation.h"
@@ -87,9 +89,12 @@ void sortAndMerge(WordStore& letters, FilingCounts& counts) {
         LetterList merged;
         merged.reserve(list.size());
         // The meanings of the run of equal words being merged, kept apart so
-        // that one holding an empty line itself is still told from another.
+        // that one holding an empty line itself is still told from another,
+        // and found by their hashes: a run may be long.
         std::vector<std::string> parts;
+        std::unordered_multimap<std::size_t, std::size_t> partsByHash;
         auto finishRun = [&] {
+            partsByHash.clear();
             if (parts.empty()) return;
             std::string& meaning = merged.back().meaning;
             meaning = std::move(parts[0]);
@@ -99,19 +104,26 @@ void sortAndMerge(WordStore& letters, FilingCounts& counts) {
             }
             parts.clear();
         };
+        // Adds meaning to the run unless it holds it already.
+        auto addPart = [&](std::string& meaning) {
+            std::size_t hash = std::hash<std::string>{}(meaning);
+            auto [first, last] = partsByHash.equal_range(hash);
+            for (auto known = first; known != last; ++known) {
+                if (parts[known->second] == meaning) return false;
+            }
+            partsByHash.emplace(hash, parts.size());
+            parts.push_back(std::move(meaning));
+            return true;
+        };
         for (Entry& entry : list) {
             if (merged.empty() || merged.back().word != entry.word) {
                 finishRun();
-                parts.push_back(std::move(entry.meaning));
+                addPart(entry.meaning);
                 merged.push_back(Entry{std::move(entry.word), {}});
                 continue;
             }
             ++counts.merged;
-            if (std::find(parts.begin(), parts.end(), entry.meaning) != parts.end()) {
-                ++counts.repeatsDropped;
-                continue;
-            }
-            parts.push_back(std::move(entry.meaning));
+            if (!addPart(entry.meaning)) ++counts.repeatsDropped;
         }
         finishRun();
         list = std::move(merged);

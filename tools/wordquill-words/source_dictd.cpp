@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "gzip_file.h"
+#include "source_limits.h"
 #include "source_text.h"
 
 namespace fs = std::filesystem;
@@ -64,17 +65,29 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
     std::string lines;
     std::string definitions;
     if (!readFileBytes(index, lines, error) || !findDefinitions(index, definitionsFile, error) ||
-        !readGzipOrPlainFile(definitionsFile, definitions, error))
+        !readFileBytes(definitionsFile, definitions, error))
         return false;
+    return readDictdFiles(SourceFile{index.string(), lines},
+                          SourceFile{definitionsFile.string(), definitions}, entries, info,
+                          eightBit, error);
+}
 
+bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile,
+                    std::vector<Entry>& entries, std::string& info, bool& eightBit,
+                    std::string& error) {
+    std::string inflated;
+    std::string_view definitions;
+    if (!inflateIfGzip(definitionsFile, inflated, definitions, error)) return false;
+
+    SourceBudget budget;
     bool utf8 = false;
     std::size_t firstEntry = entries.size();
-    bool read = forEachLine(lines, [&](std::string_view line, std::size_t lineNumber) {
+    bool read = forEachLine(index.bytes, [&](std::string_view line, std::size_t lineNumber) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) return true;
 
         auto fail = [&](const std::string& problem) {
-            error = index.string() + " line " + std::to_string(lineNumber) + ": " + problem;
+            error = index.name + " line " + std::to_string(lineNumber) + ": " + problem;
             return false;
         };
         std::size_t tab1 = line.find('\t');
@@ -91,9 +104,12 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
                 length))
             return fail("offset or length is not a dictd base-64 number");
         if (offset > definitions.size() || length > definitions.size() - offset)
-            return fail("the definition lies beyond the end of " + definitionsFile.string());
+            return fail("the definition lies beyond the end of " + definitionsFile.name);
 
-        std::string_view definition(definitions.data() + offset, length);
+        std::string_view definition =
+            definitions.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+        std::string problem;
+        if (!spendEntry(budget, headword.size() + definition.size(), problem)) return fail(problem);
         if (isDictdInfo(headword)) {
             if (headword == "00-database-info" || headword == "00databaseinfo")
                 info = meaningOf(definition);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
 #include "store/entry.h"
 
 // Reads a dictionary in the dictd format: index is NAME.index, whose lines
@@ -18,6 +19,13 @@
 // Windows-1252 (eightBitToUtf8). On failure sets error and returns false.
 bool readDictd(const std::filesystem::path& index, std::vector<Entry>& entries, std::string& info,
                bool& eightBit, std::string& error);
+
+// The same for the index's and the definitions file's bytes (the latter as it
+// lies on disk, gzip or plain). Entries and definitions beyond the bounds of
+// source_limits.h are a failure.
+bool readDictdFiles(const SourceFile& index, const SourceFile& definitions,
+                    std::vector<Entry>& entries, std::string& info, bool& eightBit,
+                    std::string& error);
 
 // Decodes a number in dictd's base 64 (A-Z a-z 0-9 + /, most significant
 // digit first). False on an empty text, another character, or overflow.

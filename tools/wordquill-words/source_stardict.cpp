@@ -6,6 +6,7 @@
 #include "gzip_file.h"
 #include "headword.h"
 #include "markup_text.h"
+#include "source_limits.h"
 #include "source_text.h"
 #include "stardict_record.h"
 
@@ -43,11 +44,9 @@ bool parseCount(std::string_view text, std::uint64_t& number) {
     return true;
 }
 
-bool readIfo(const fs::path& file, Ifo& ifo, std::string& error) {
-    std::string text;
-    if (!readFileBytes(file, text, error)) return false;
-    const std::string name = file.string();
-    return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
+bool readIfo(const SourceFile& file, Ifo& ifo, std::string& error) {
+    const std::string& name = file.name;
+    return forEachLine(file.bytes, [&](std::string_view line, std::size_t lineNumber) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto fail = [&](const std::string& problem) {
             error = name + " line " + std::to_string(lineNumber) + ": " + problem;
@@ -139,21 +138,21 @@ struct IndexRecord {
 // Reads the records of NAME.idx or NAME.syn: a headword ended by a zero byte,
 // then numberBytes of big-endian numbers (offset and size, or record number).
 template <typename Visit>
-bool forEachRecord(std::string_view bytes, std::size_t numberBytes, const fs::path& file,
+bool forEachRecord(std::string_view bytes, std::size_t numberBytes, const std::string& file,
                    std::string& error, Visit visit) {
     std::size_t number = 0;
     for (std::size_t at = 0; at < bytes.size(); ++number) {
         std::size_t zero = bytes.find('\0', at);
         if (zero == std::string_view::npos) {
-            error = file.string() + ": record " + std::to_string(number) +
+            error = file + ": record " + std::to_string(number) +
                     " has no zero byte after its headword (the file is cut short)";
             return false;
         }
         std::string_view word = bytes.substr(at, zero - at);
         at = zero + 1;
         if (bytes.size() - at < numberBytes) {
-            error = file.string() + ": record " + std::to_string(number) + " (\"" +
-                    std::string(word) + "\") is cut short: the file ends inside its numbers";
+            error = file + ": record " + std::to_string(number) + " (\"" + std::string(word) +
+                    "\") is cut short: the file ends inside its numbers";
             return false;
         }
         if (!visit(word, at, number)) return false;
@@ -173,16 +172,12 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
         error = ifoName + ": a StarDict dictionary's .ifo file's name ends in .ifo";
         return false;
     }
-    Ifo ifo;
-    if (!readIfo(ifoFile, ifo, error)) return false;
-    if (!ifo.hasWordCount) {
-        error = ifoName + ": has no wordcount";
-        return false;
-    }
     const std::string base = ifoName.substr(0, ifoName.size() - suffix.size());
     fs::path idxFile = findBeside(base, {".idx", ".idx.gz"});
     fs::path dictFile = findBeside(base, {".dict.dz", ".dict"});
     fs::path synFile = findBeside(base, {".syn"});
+    std::string ifo;
+    if (!readFileBytes(ifoFile, ifo, error)) return false;
     if (idxFile.empty() || dictFile.empty()) {
         error = "found " +
                 std::string(idxFile.empty() ? "neither " + base + ".idx nor .idx.gz"
@@ -192,33 +187,61 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
     }
     std::string idx;
     std::string dict;
-    if (!readGzipOrPlainFile(idxFile, idx, error) || !readGzipOrPlainFile(dictFile, dict, error))
+    std::string syn;
+    if (!readFileBytes(idxFile, idx, error) || !readFileBytes(dictFile, dict, error) ||
+        (!synFile.empty() && !readFileBytes(synFile, syn, error)))
+        return false;
+    StarDictFiles files{SourceFile{ifoName, ifo}, SourceFile{idxFile.string(), idx},
+                        SourceFile{dictFile.string(), dict}, std::nullopt};
+    if (!synFile.empty()) files.syn = SourceFile{synFile.string(), syn};
+    return readStarDictFiles(files, entries, info, counts, error);
+}
+
+bool readStarDictFiles(const StarDictFiles& files, std::vector<Entry>& entries, std::string& info,
+                       StarDictCounts& counts, std::string& error) {
+    const std::string& ifoName = files.ifo.name;
+    const std::string& idxName = files.idx.name;
+    const std::string& dictName = files.dict.name;
+    Ifo ifo;
+    if (!readIfo(files.ifo, ifo, error)) return false;
+    if (!ifo.hasWordCount) {
+        error = ifoName + ": has no wordcount";
+        return false;
+    }
+    std::string idxInflated;
+    std::string dictInflated;
+    std::string_view idx;
+    std::string_view dict;
+    if (!inflateIfGzip(files.idx, idxInflated, idx, error) ||
+        !inflateIfGzip(files.dict, dictInflated, dict, error))
         return false;
     if (ifo.hasIdxFileSize && idx.size() != ifo.idxFileSize) {
-        error = idxFile.string() + ": holds " + std::to_string(idx.size()) + " bytes where " +
-                ifoName + " says " + std::to_string(ifo.idxFileSize) + " (idxfilesize)";
+        error = idxName + ": holds " + std::to_string(idx.size()) + " bytes where " + ifoName +
+                " says " + std::to_string(ifo.idxFileSize) + " (idxfilesize)";
         return false;
     }
 
     // Record r becomes entries[firstRecord + r], whose meaning its synonyms share.
     const std::size_t firstRecord = entries.size();
-    entries.reserve(firstRecord + idx.size() / (1 + ifo.offsetBytes + 4));
+    SourceBudget budget;
     bool read = forEachRecord(
-        idx, ifo.offsetBytes + 4, idxFile, error,
+        idx, ifo.offsetBytes + 4, idxName, error,
         [&](std::string_view word, std::size_t at, std::size_t number) {
             std::uint64_t offset = readBigEndian(idx, at, ifo.offsetBytes);
             std::uint64_t size = readBigEndian(idx, at + ifo.offsetBytes, 4);
             auto fail = [&](const std::string& problem) {
-                error = idxFile.string() + ": record " + std::to_string(number) + " (\"" +
+                error = idxName + ": record " + std::to_string(number) + " (\"" +
                         std::string(word) + "\"): " + problem;
                 return false;
             };
             if (offset > dict.size() || size > dict.size() - offset)
-                return fail("its data lies beyond the end of " + dictFile.string());
+                return fail("its data lies beyond the end of " + dictName);
             std::string meaning;
             std::string problem;
-            std::string_view data(dict.data() + offset, static_cast<std::size_t>(size));
-            if (!appendRecordMeaning(data, ifo.typeSequence, meaning, counts, problem))
+            std::string_view data =
+                dict.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
+            if (!spendEntry(budget, word.size() + data.size(), problem) ||
+                !appendRecordMeaning(data, ifo.typeSequence, meaning, counts, problem))
                 return fail(problem);
             entries.push_back(Entry{decodeCharacterReferences(word), std::move(meaning)});
             ++counts.records;
@@ -226,26 +249,28 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
         });
     if (!read) return false;
     if (counts.records != ifo.wordCount) {
-        error = idxFile.string() + ": holds " + std::to_string(counts.records) + " records where " +
+        error = idxName + ": holds " + std::to_string(counts.records) + " records where " +
                 ifoName + " says " + std::to_string(ifo.wordCount) + " (wordcount)";
         return false;
     }
     // The data and the index are copied into the entries: free them for what follows.
-    std::string().swap(dict);
-    std::string().swap(idx);
+    std::string().swap(dictInflated);
+    std::string().swap(idxInflated);
 
-    if (!synFile.empty()) {
-        std::string syn;
-        if (!readFileBytes(synFile, syn, error)) return false;
+    if (files.syn) {
+        const SourceFile& syn = *files.syn;
         read = forEachRecord(
-            syn, 4, synFile, error, [&](std::string_view word, std::size_t at, std::size_t number) {
-                std::uint64_t record = readBigEndian(syn, at, 4);
-                if (record >= counts.records) {
-                    error = synFile.string() + ": synonym " + std::to_string(number) + " (\"" +
-                            std::string(word) + "\") names record " + std::to_string(record) +
-                            ", past the index's last";
+            syn.bytes, 4, syn.name, error,
+            [&](std::string_view word, std::size_t at, std::size_t number) {
+                std::uint64_t record = readBigEndian(syn.bytes, at, 4);
+                auto fail = [&](const std::string& problem) {
+                    error = syn.name + ": synonym " + std::to_string(number) + " (\"" +
+                            std::string(word) + "\"): " + problem;
                     return false;
-                }
+                };
+                if (record >= counts.records)
+                    return fail("it names record " + std::to_string(record) +
+                                ", past the index's last");
                 std::string synonym = decodeCharacterReferences(word);
                 const Entry& target = entries[firstRecord + record];
                 // Found by another word, the meaning says which it belongs to.
@@ -254,6 +279,10 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
                 if (normaliseHeadword(synonym).typed != headword.typed &&
                     !opensWith(target.meaning, headword.spelling))
                     meaning = headword.spelling + "\r\n";
+                std::string problem;
+                if (!spendEntry(budget, synonym.size() + meaning.size() + target.meaning.size(),
+                                problem))
+                    return fail(problem);
                 meaning += target.meaning;
                 entries.push_back(Entry{std::move(synonym), std::move(meaning)});
                 ++counts.synonyms;
@@ -261,9 +290,8 @@ bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::str
             });
         if (!read) return false;
         if (ifo.hasSynWordCount && counts.synonyms != ifo.synWordCount) {
-            error = synFile.string() + ": holds " + std::to_string(counts.synonyms) +
-                    " synonyms where " + ifoName + " says " + std::to_string(ifo.synWordCount) +
-                    " (synwordcount)";
+            error = syn.name + ": holds " + std::to_string(counts.synonyms) + " synonyms where " +
+                    ifoName + " says " + std::to_string(ifo.synWordCount) + " (synwordcount)";
             return false;
         }
     }

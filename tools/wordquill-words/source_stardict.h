@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "source_text.h"
 #include "store/entry.h"
 
 // What a StarDict dictionary held besides its entries, for the build report.
@@ -29,3 +31,17 @@ struct StarDictCounts {
 // is an error, never read: on failure sets error and returns false.
 bool readStarDict(const std::filesystem::path& ifo, std::vector<Entry>& entries, std::string& info,
                   StarDictCounts& counts, std::string& error);
+
+// The files of a StarDict dictionary as they lie on disk: the index and the
+// data gzip or plain, the synonyms plain, when there are any.
+struct StarDictFiles {
+    SourceFile ifo;
+    SourceFile idx;
+    SourceFile dict;
+    std::optional<SourceFile> syn;
+};
+
+// The same for the files' bytes. Records beyond the bounds of
+// source_limits.h are a failure.
+bool readStarDictFiles(const StarDictFiles& files, std::vector<Entry>& entries, std::string& info,
+                       StarDictCounts& counts, std::string& error);

@@ -1,8 +1,10 @@
 #include "source_text.h"
 
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
+#include "source_limits.h"
 #include "utf8.h"
 #include "windows_1252.h"
 
@@ -22,6 +24,11 @@ bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
     in.seekg(0, std::ios::beg);
     if (size < 0 || !in) {
         error = file.string() + ": size cannot be told";
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(size) > kMaxSourceFileBytes) {
+        error = file.string() + ": holds " + std::to_string(size) + " bytes, more than the " +
+                describeBytes(kMaxSourceFileBytes) + " a dictionary's file may have";
         return false;
     }
     bytes.resize(static_cast<std::size_t>(size));

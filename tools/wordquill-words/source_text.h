@@ -8,8 +8,17 @@
 
 // Helpers the source readers share.
 
-// Reads a whole file into bytes. On failure sets error to a message naming
-// the file.
+// The bytes of one file of a source, as it lies on disk, and the name
+// messages give it. The readers take their files this way, so that what
+// they make of any bytes can be tried without files.
+struct SourceFile {
+    std::string name;
+    std::string_view bytes;
+};
+
+// Reads a whole file into bytes. On failure, and for a file larger than
+// kMaxSourceFileBytes (source_limits.h), which it does not begin to read,
+// sets error to a message naming the file.
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error);
 
 // The first of base + each ending that is a file, or an empty path: the files

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "source_limits.h"
 #include "source_text.h"
 
 namespace {
@@ -25,19 +26,26 @@ std::string unescapeMeaning(std::string_view text) {
 
 bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std::string& error) {
     std::string bytes;
-    if (!readFileBytes(file, bytes, error)) return false;
-    std::string_view text(bytes);
+    return readFileBytes(file, bytes, error) &&
+           readTsvFile(SourceFile{file.string(), bytes}, entries, error);
+}
+
+bool readTsvFile(const SourceFile& file, std::vector<Entry>& entries, std::string& error) {
+    std::string_view text = file.bytes;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
+    SourceBudget budget;
     return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
+        auto fail = [&](const std::string& problem) {
+            error = file.name + " line " + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        };
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) return true;
         std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            error = file.string() + " line " + std::to_string(lineNumber) +
-                    ": no tab between the word and its meaning";
-            return false;
-        }
+        if (tab == std::string_view::npos) return fail("no tab between the word and its meaning");
+        std::string problem;
+        if (!spendEntry(budget, line.size(), problem)) return fail(problem);
         entries.push_back(
             Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
         return true;

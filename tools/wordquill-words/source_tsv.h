@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
 #include "store/entry.h"
 
 // Reads a hand-written word list: one "word<TAB>meaning" per line. In a
@@ -13,3 +14,7 @@
 // dropped. A line without a tab is an error. On failure sets error (with the
 // line number) and returns false.
 bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std::string& error);
+
+// The same for the file's bytes. A line longer than an entry may be
+// (source_limits.h), or more lines than a source may give, is a failure.
+bool readTsvFile(const SourceFile& file, std::vector<Entry>& entries, std::string& error);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "source_text.h"
 #include "store/entry.h"
 
 // Reads a WordNet 3.0 database (index.noun, data.noun and the same for verb,
@@ -20,3 +22,17 @@
 // index files carry in their header. On failure sets error and returns false.
 bool readWordNet(const std::filesystem::path& dir, std::vector<Entry>& entries,
                  std::string& license, std::string& error);
+
+// The files of a WordNet database, for noun, verb, adj and adv in this order
+// (kPartsOfSpeech); an exception list may be missing.
+struct WordNetFiles {
+    SourceFile index[4];
+    SourceFile data[4];
+    std::optional<SourceFile> exceptions[4];
+};
+
+// The same for the files' bytes. Entries beyond the bounds of
+// source_limits.h, and lines of more fields than kMaxLineFields, are a
+// failure.
+bool readWordNetFiles(const WordNetFiles& files, std::vector<Entry>& entries, std::string& license,
+                      std::string& error);

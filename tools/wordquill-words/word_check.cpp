@@ -6,17 +6,15 @@
 #include "store/byte_order.h"
 #include "store/entry.h"
 #include "store/import_words.h"
+#include "store/word_file.h"
 
-WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
+namespace {
+
+// What the program makes of list, the records it read from a file of size
+// bytes.
+WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t size) {
     WordFileCheck check;
     check.letter = letter;
-    std::filesystem::path file = dir / (std::string(1, letter) + ".txt");
-    LetterList list;
-    if (!readWordFile(file.string().c_str(), list)) return check;
-    // The size only measures the tail: the records are what the program read.
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return check;
     check.readable = true;
     check.entries = list.size();
 
@@ -41,6 +39,31 @@ WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
         check.tailBytes = static_cast<std::size_t>(size - consumed);
     }
     return check;
+}
+
+}  // namespace
+
+WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
+    std::filesystem::path file = dir / (std::string(1, letter) + ".txt");
+    LetterList list;
+    WordFileCheck unreadable;
+    unreadable.letter = letter;
+    if (!readWordFile(file.string().c_str(), list)) return unreadable;
+    // The size only measures the tail: the records are what the program read.
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return unreadable;
+    return checkRecords(letter, list, size);
+}
+
+WordFileCheck checkWordFileBytes(char letter, std::string_view bytes) {
+    LetterList list;
+    if (!parseWordFile(bytes.data(), bytes.size(), list)) {
+        WordFileCheck unreadable;
+        unreadable.letter = letter;
+        return unreadable;
+    }
+    return checkRecords(letter, list, bytes.size());
 }
 
 bool passes(const WordFileCheck& check) {

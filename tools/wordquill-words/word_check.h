@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the program will make of one word file, read and parsed the way the
@@ -13,7 +14,7 @@ struct WordFileCheck {
     std::size_t entries = 0;
 
     struct Record {
-        std::size_t number;  // from 1, in file order
+        std::size_t number = 0;  // from 1, in file order
         std::string word;
     };
     std::vector<Record> wrongLetter;  // words that do not begin with the letter
@@ -31,6 +32,9 @@ struct WordFileCheck {
 
 // Reads dir/<letter>.txt as the program reads words/<letter>.txt.
 WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter);
+
+// The same for the bytes of a word file, parsed as the program parses them.
+WordFileCheck checkWordFileBytes(char letter, std::string_view bytes);
 
 // True when the program loads the file and finds every word in it.
 bool passes(const WordFileCheck& check);

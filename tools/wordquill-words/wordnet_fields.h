@@ -8,8 +8,14 @@
 // How the lines of WordNet's index, data and exception files split into
 // fields, and how its words read.
 
-// line split at single spaces, empty fields dropped (lines end in spaces).
-std::vector<std::string_view> splitFields(std::string_view line);
+// The most fields a line is split into: WordNet's longest lines have a few
+// thousand, and a longer one would take far more memory than its bytes.
+constexpr std::size_t kMaxLineFields = std::size_t{1} << 16;
+
+// Sets fields to line split at single spaces, empty fields dropped (lines end
+// in spaces), at most maxFields of them; false when line has more.
+bool splitFields(std::string_view line, std::vector<std::string_view>& fields,
+                 std::size_t maxFields = kMaxLineFields);
 
 // The whole of text as a number in base (10, or 16 for a data line's word
 // count); false when text holds anything else.

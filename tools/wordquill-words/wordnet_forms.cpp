@@ -15,17 +15,21 @@ bool isPresentParticiple(std::string_view form, std::string_view base) {
 
 }  // namespace
 
-bool readExceptionList(std::string_view text, std::vector<ExceptionLine>& lines,
-                       std::size_t& badLine) {
+bool forEachExceptionLine(std::string_view text,
+                          const std::function<bool(const ExceptionLine&, std::size_t)>& visit,
+                          std::size_t& badLine) {
+    std::vector<std::string_view> fields;
+    ExceptionLine exception;
     return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
-        std::vector<std::string_view> fields = splitFields(trimEnd(line));
-        if (fields.empty()) return true;
-        if (fields.size() < 2) {
+        bool split = splitFields(trimEnd(line), fields);
+        if (split && fields.empty()) return true;
+        if (!split || fields.size() < 2) {
             badLine = lineNumber;
             return false;
         }
-        lines.push_back(ExceptionLine{fields[0], {fields.begin() + 1, fields.end()}});
-        return true;
+        exception.form = fields[0];
+        exception.bases.assign(fields.begin() + 1, fields.end());
+        return visit(exception, lineNumber);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,13 @@ struct ExceptionLine {
     std::vector<std::string_view> bases;
 };
 
-// Reads every line "form base [base...]" of an exception list; empty lines
-// are passed over. On a line with fewer than two words returns false with
-// badLine its number.
-bool readExceptionList(std::string_view text, std::vector<ExceptionLine>& lines,
-                       std::size_t& badLine);
+// Calls visit(line, lineNumber) for every line "form base [base...]" of an
+// exception list; empty lines are passed over. Stops and returns false as
+// soon as visit does, or with badLine set at a line with fewer than two
+// words or more than kMaxLineFields.
+bool forEachExceptionLine(std::string_view text,
+                          const std::function<bool(const ExceptionLine&, std::size_t)>& visit,
+                          std::size_t& badLine);
 
 // What form is of base, as a meaning shows it. Only what the list tells for
 // certain: every form in noun.exc is a plural ("plural of goose"); a verb

@@ -37,7 +37,10 @@ SynsetRead readSynsetAt(std::string_view data, std::string_view offset, Synset& 
     if (line.substr(0, offset.size()) != offset) return SynsetRead::kNoSynsetThere;
 
     std::size_t bar = line.find('|');
-    std::vector<std::string_view> fields = splitFields(line.substr(0, bar));
+    // The words are all that is read: at most 255 of them (two hex digits),
+    // after four fields, each with its lex_id, then the pointer count.
+    std::vector<std::string_view> fields;
+    splitFields(line.substr(0, bar), fields, 4 + 2 * 255 + 1);
     std::size_t wordCount = 0;
     // Each word is followed by its lex_id, and the words by the pointer count.
     if (fields.size() < 4 || !parseNumber(fields[3], wordCount, 16) || wordCount == 0 ||

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "store/entry.h"
+
+// How much of a source the tool will read. Sources come from the web, and a
+// few bytes can claim or inflate to gigabytes; these bounds end such a build
+// with a message long before memory runs out, even in the 32-bit Windows
+// tool. Each is several times what the largest real dictionaries need:
+// FreeDict's German-English and the Littre inflate to about 100 MB, GCIDE to
+// 40 MB; the longest real entry (in the Littre) is about 120 KB, and GCIDE's
+// entries, the most text any source gives, take about 200 MB.
+
+// The most bytes one file of a source may hold, after inflating a gzip file.
+constexpr std::size_t kMaxSourceFileBytes = std::size_t{512} << 20;
+
+// The most bytes of text one entry may carry, its word and meaning together.
+constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
+
+// The most memory all entries of a source may take together: their text and
+// an Entry for each.
+constexpr std::size_t kMaxSourceEntryBytes = std::size_t{512} << 20;
+
+// "512 MiB", for messages.
+std::string describeBytes(std::size_t bytes);
+
+// What the entries read so far take.
+struct SourceBudget {
+    std::size_t entryBytes = 0;
+};
+
+// Counts one more entry of textBytes (word and meaning) against the bounds
+// above. False, with problem set to say which bound it passes, when the entry
+// is too long or the entries would take too much together.
+bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem);
+
+// Counts more text of an entry already counted (a WordNet lemma's next
+// sense), entrySoFar being all of that entry's text, this text included.
+bool spendMoreText(SourceBudget& budget, std::size_t textBytes, std::size_t entrySoFar,
+                   std::string& problem);
