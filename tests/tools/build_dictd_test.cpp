@@ -1,50 +1,11 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "source_dictd.h"
 #include "tests/tools/build_expectations.h"
+#include "tests/tools/dictd_fixture.h"
 #include "tests/tools/tool_test_support.h"
 
 namespace {
-
-std::string dictdNumber(std::size_t number) {
-    static const char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    do {
-        text.insert(text.begin(), kDigits[number % 64]);
-        number /= 64;
-    } while (number > 0);
-    return text;
-}
-
-struct Definition {
-    std::string headword;
-    std::string text;
-};
-
-// Writes name.index and the definitions, compressed with zlib as dictzip
-// files are, or plain.
-void writeDictd(const std::filesystem::path& base, const std::vector<Definition>& definitions,
-                bool compressed) {
-    std::string index;
-    std::string dict;
-    for (const Definition& definition : definitions) {
-        index += definition.headword + "\t" + dictdNumber(dict.size()) + "\t" +
-                 dictdNumber(definition.text.size()) + "\n";
-        dict += definition.text;
-    }
-    writeBytes(base.string() + ".index", index);
-    if (!compressed) {
-        writeBytes(base.string() + ".dict", dict);
-        return;
-    }
-    gzFile out = gzopen((base.string() + ".dict.dz").c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    ASSERT_EQ(gzwrite(out, dict.data(), static_cast<unsigned>(dict.size())),
-              static_cast<int>(dict.size()));
-    ASSERT_EQ(gzclose(out), Z_OK);
-}
 
 const std::vector<Definition> kDefinitions = {
     {"00-database-info", "This is a test dictionary.\nFree to copy.\n"},

@@ -1,57 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
-
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/tool_test_support.h"
+#include "tests/tools/wordnet_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char kHeader[] = "  1 This is a test license.  \n  2 Keep it.  \n";
-
-// Builds one data file whose synset lines start at the byte offsets they
-// name, as WordNet's do; offsets[key] is the offset of the synset key.
-struct DataFile {
-    std::string bytes = kHeader;
-    std::map<std::string, std::string> offsets;
-
-    void add(const std::string& key, const std::string& rest) {
-        char offset[16];
-        std::snprintf(offset, sizeof offset, "%08zu", bytes.size());
-        offsets[key] = offset;
-        bytes += std::string(offset) + " " + rest + "  \n";
-    }
-};
-
-// A small WordNet database written by a test: one data file, index file and
-// exception list for each part of speech.
-struct Database {
-    static constexpr const char* kParts[] = {"noun", "verb", "adj", "adv"};
-    DataFile data[4];
-    std::string index[4] = {kHeader, kHeader, kHeader, kHeader};
-    std::string exceptions[4];
-
-    // An index line for lemma in part, naming the synsets keys of data[part].
-    void lemma(int part, const std::string& lemma, const std::vector<std::string>& keys) {
-        std::string line = lemma + " x " + std::to_string(keys.size()) + " 0 " +
-                           std::to_string(keys.size()) + " 0";
-        for (const std::string& key : keys) line += " " + data[part].offsets.at(key);
-        index[part] += line + "  \n";
-    }
-
-    void write(const fs::path& dir) const {
-        for (int part = 0; part < 4; ++part) {
-            writeBytes(dir / (std::string("data.") + kParts[part]), data[part].bytes);
-            writeBytes(dir / (std::string("index.") + kParts[part]), index[part]);
-            writeBytes(dir / (std::string(kParts[part]) + ".exc"), exceptions[part]);
-        }
-    }
-};
-
-enum Part { kNoun, kVerb, kAdj, kAdv };
 
 using BuildWordNet = ToolTest;
 
@@ -74,16 +29,16 @@ void writeDatabase(const fs::path& dir, bool breakAnOffset = false) {
     writeBytes(dir / "data.verb", verb.bytes);
     writeBytes(dir / "data.adj", adj.bytes);
     writeBytes(dir / "data.adv", adv.bytes);
-    writeBytes(dir / "index.noun", std::string(kHeader) + ".22 n 1 0 1 0 " + noun.offsets["rifle"] +
-                                       "  \ncaf\xC3\xA9 n 1 0 1 0 " + noun.offsets["cafe"] +
-                                       "  \nquill n 2 1 @ 2 1 " + spine + " " +
-                                       noun.offsets["pen"] + "  \nquill_pen n 1 1 @ 1 0 " +
+    writeBytes(dir / "index.noun", std::string(kTestLicenseHeader) + ".22 n 1 0 1 0 " +
+                                       noun.offsets["rifle"] + "  \ncaf\xC3\xA9 n 1 0 1 0 " +
+                                       noun.offsets["cafe"] + "  \nquill n 2 1 @ 2 1 " + spine +
+                                       " " + noun.offsets["pen"] + "  \nquill_pen n 1 1 @ 1 0 " +
                                        noun.offsets["pen"] + "  \n");
-    writeBytes(dir / "index.verb",
-               std::string(kHeader) + "quill v 1 0 1 0 " + verb.offsets["pleat"] + "  \n");
+    writeBytes(dir / "index.verb", std::string(kTestLicenseHeader) + "quill v 1 0 1 0 " +
+                                       verb.offsets["pleat"] + "  \n");
     writeBytes(dir / "index.adj",
-               std::string(kHeader) + "Zany a 1 0 1 0 " + adj.offsets["zany"] + "  \n");
-    writeBytes(dir / "index.adv", kHeader);
+               std::string(kTestLicenseHeader) + "Zany a 1 0 1 0 " + adj.offsets["zany"] + "  \n");
+    writeBytes(dir / "index.adv", kTestLicenseHeader);
 }
 
 ToolRun buildFrom(const fs::path& folder) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Times `wordquill-words build` on the hostile sources of the hostile source
+# test (tests/tools/hostile_sources.cpp), the same files made the same way by
+# hostile-sources, and prints for each its exit status, wall time, peak memory
+# and message as a table. Builds both natively (default build type) into
+# build/bench/hostile, or $WORDQUILL_BUILD_DIR/bench/hostile when that is set.
+#   bench/hostile_sources.sh [CASE...]    every case, or the named ones
+#   WORDQUILL_WORDS_TOOL=PATH bench/hostile_sources.sh DictdGzipBomb
+#                                         another build of the tool, such as an older one
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${WORDQUILL_BUILD_DIR:-$root/build}/bench/hostile
+
+"$root/scripts/setup.sh" native
+mkdir -p "$build"
+cmake -S "$root" -B "$build/native" >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
+cmake --build "$build/native" -j "$(nproc)" --target wordquill-words hostile-sources \
+  >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
+tool=${WORDQUILL_WORDS_TOOL:-$build/native/tools/wordquill-words/wordquill-words}
+maker=$build/native/tests/tools/hostile-sources
+
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || mapfile -t cases < <("$maker")
+
+echo "Tool: $tool"
+echo
+echo "| case | exit status | wall time | peak memory | files on disk | message |"
+echo "| --- | ---: | ---: | ---: | ---: | --- |"
+for name in "${cases[@]}"; do
+  dir=$build/cases/$name
+  rm -rf "$dir"
+  mkdir -p "$dir/out"
+  mapfile -t args < <("$maker" "$name" "$dir/source")
+  [ ${#args[@]} -gt 0 ] || { echo "hostile-sources wrote no case $name" >&2; exit 1; }
+  # What the files really take: sparse ones take next to nothing.
+  disk=$(du -sh "$dir/source" | cut -f1)
+  status=0
+  /usr/bin/time -f "%e %M" -o "$dir/time" "$tool" build "${args[@]}" --out "$dir/out" \
+    >"$dir/stdout" 2>"$dir/stderr" || status=$?
+  # The last line: a killed run's first line says which signal ended it.
+  read -r seconds kilobytes < <(tail -n 1 "$dir/time")
+  message=$(head -n 1 "$dir/stderr" | cut -c 1-400 | sed "s|$dir/source/||g")
+  [ -n "$message" ] || message="(none; $(grep -c . "$dir/stdout") lines of report)"
+  written=$(find "$dir/out" -type f | wc -l)
+  [ "$written" -eq 0 ] || message="$message; wrote $written files into --out"
+  printf '| %s | %s | %s s | %s MB | %s | %s |\n' "$name" "$status" "$seconds" \
+    "$(awk -v kb="$kilobytes" 'BEGIN { printf "%.0f", kb / 1024 }')" "$disk" "$message"
+  rm -rf "$dir"
+done
