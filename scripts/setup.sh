@@ -5,8 +5,9 @@
 #   scripts/setup.sh native   only the native build and its tests
 set -euo pipefail
 
+# GNU time gives bench/hostile_sources.sh its peak memory figures.
 native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
-        clang libclang-rt-dev zlib1g-dev clang-format)
+        clang libclang-rt-dev zlib1g-dev clang-format time)
 # The real dictionaries the tool is built and tested on, and independent
 # readers of them (WordNet's own browser wn, the StarDict reader sdcv, and
 # Unicode's own tables).

@@ -15,12 +15,19 @@ void PrintTo(const HostileSource& source, std::ostream* out) {
 
 namespace {
 
-// Every file and folder under folder, by its path there, with its bytes.
+// Every file and folder under folder, by its path there, with its bytes; a
+// file too large to be one of the known ones by its size alone, so that a
+// build that wrote hundreds of megabytes fails the test without printing them.
 std::map<std::string, std::string> listFiles(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        files[fs::relative(entry.path(), folder).generic_string()] =
-            entry.is_directory() ? "(a folder)" : readBytes(entry.path());
+        std::string& about = files[fs::relative(entry.path(), folder).generic_string()];
+        if (entry.is_directory())
+            about = "(a folder)";
+        else if (entry.file_size() > 4096)
+            about = "(" + std::to_string(entry.file_size()) + " bytes)";
+        else
+            about = readBytes(entry.path());
     }
     return files;
 }
