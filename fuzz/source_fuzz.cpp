@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <map>
 
 #include "letter_lists.h"
 #include "store/word_file.h"
@@ -47,30 +46,19 @@ void require(bool holds, const char* broken) {
     std::abort();
 }
 
-namespace {
-
-// One conversion per code page for the whole run: opening one asks the
-// system for its table, which would cost more than the reading itself.
-Conversion& conversionFor(const CodePage& page) {
-    static std::map<unsigned, Conversion> conversions;
-    auto known = conversions.find(page.number);
-    if (known != conversions.end()) return known->second;
-    Conversion& conversion = conversions[page.number];
-    require(openConversion(page, conversion), "the system cannot convert into the code page");
-    return conversion;
-}
-
-}  // namespace
-
 void checkReaderResult(bool read, const std::string& error, const std::vector<Entry>& entries,
                        const CodePage& page) {
     if (!read) {
         require(!error.empty(), "a reader failed without saying why");
         return;
     }
+    // A conversion of its own for each input, so that a finding replays
+    // alone: a conversion remembers the characters it has seen.
+    Conversion conversion;
+    require(openConversion(page, conversion), "the system cannot convert into the code page");
     WordStore letters;
     FilingCounts counts;
-    fileEntries(entries, conversionFor(page), letters, counts);
+    fileEntries(entries, conversion, letters, counts);
     sortAndMerge(letters, counts);
     std::size_t filed = 0;
     for (int letter = 0; letter < kLetterCount; ++letter) {
