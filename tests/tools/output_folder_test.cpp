@@ -224,6 +224,7 @@ TEST_F(OutputFolder, NothingIsMovedWhenANameIsAFolder) {
     std::string error;
     EXPECT_FALSE(replaceFiles(folder_ / "new", {"a.txt", "b.txt"}, folder_ / "to", error));
     EXPECT_NE(error.find("b.txt: is a folder"), std::string::npos) << error;
+    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
     EXPECT_EQ(listing(folder_), before);
 }
 

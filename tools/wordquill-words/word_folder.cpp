@@ -118,9 +118,13 @@ bool writeFiles(const fs::path& dir, const WordStore& letters, const std::vector
 bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, const fs::path& to,
                   std::string& error) {
     fs::path target;
-    if (!resolveFolder(to, target, error) || !checkTargets(target, names, error)) return false;
+    if (!resolveFolder(to, target, error)) return false;
     fs::path backup;
-    if (!createNewFolder(target, ".wordquill-old", backup, error)) return false;
+    if (!checkTargets(target, names, error) ||
+        !createNewFolder(target, ".wordquill-old", backup, error)) {
+        error += "; " + target.string() + " is left as it was";
+        return false;
+    }
 
     // Every path is made before the first move, so that nothing between the
     // first move and its undo can run out of memory.
