@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "letter_lists.h"
-#include "store/word_file.h"
 #include "word_check.h"
+#include "word_writer.h"
 
 FuzzFiles::FuzzFiles(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -62,17 +62,15 @@ void checkReaderResult(bool read, const std::string& error, const std::vector<En
     sortAndMerge(letters, counts);
     std::size_t filed = 0;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        std::string bytes;
         for (const Entry& entry : letters[letter]) {
             require(!entry.word.empty() && entry.word[0] == letterAt(letter),
                     "an entry is filed under a letter its word does not begin with");
             require(entry.word.find('#') == std::string::npos &&
                         entry.meaning.find('#') == std::string::npos,
                     "an entry holds a \"#\"");
-            appendRecord(entry, bytes);
         }
         filed += letters[letter].size();
-        WordFileCheck check = checkWordFileBytes(letterAt(letter), bytes);
+        WordFileCheck check = checkWordFileBytes(letterAt(letter), wordFileBytes(letters[letter]));
         require(passes(check), "a word file written from the entries does not pass check");
         require(check.entries == letters[letter].size(),
                 "check reads another number of entries than were written");
