@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs one libFuzzer target of the portable core for a while and fails on a
-# finding.
-#   scripts/fuzz.sh TARGET SECONDS     TARGET: word_file or prefix_search
+# Runs one libFuzzer target for a while and fails on a finding.
+#   scripts/fuzz.sh TARGET SECONDS
+# TARGET: word_file or prefix_search (the program's parser and search), or
+# dictd_source, stardict_source, wordnet_source or tsv_source (the source
+# readers of wordquill-words, each through the rest of a build).
 # Sets up what is missing, builds the targets with clang++ into build/fuzz (or
 # $WORDQUILL_BUILD_DIR/fuzz), and fuzzes a scratch copy of fuzz/corpus/TARGET,
 # so the committed seeds never grow by themselves. A finding is kept under
@@ -9,7 +11,7 @@
 # target's executable.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-targets=(word_file prefix_search)
+targets=(word_file prefix_search dictd_source stardict_source wordnet_source tsv_source)
 
 usage() {
   echo "usage: scripts/fuzz.sh TARGET SECONDS   (TARGET: ${targets[*]})" >&2

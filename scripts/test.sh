@@ -61,11 +61,12 @@ stage_sanitize() {
       UBSAN_OPTIONS=print_stacktrace=1 count_ctest sanitize "$build/sanitize"
 }
 
-# Each libFuzzer target for 20 seconds, the two side by side; each counts as
-# one test, and a finding fails it.
+# Each libFuzzer target for 20 seconds, all side by side; each counts as one
+# test, and a finding fails it.
 stage_fuzz() {
   echo "== fuzzers, 20 s each"
-  local targets=(word_file prefix_search) pids=() i log
+  local targets=(word_file prefix_search dictd_source stardict_source wordnet_source tsv_source)
+  local pids=() i log
   for i in "${!targets[@]}"; do
     WORDQUILL_BUILD_DIR="$build" "$root/scripts/fuzz.sh" "${targets[$i]}" 20 \
       >"$build/fuzz-${targets[$i]}.log" 2>&1 &

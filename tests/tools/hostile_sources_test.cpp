@@ -15,23 +15,6 @@ void PrintTo(const HostileSource& source, std::ostream* out) {
 
 namespace {
 
-// Every file and folder under folder, by its path there, with its bytes; a
-// file too large to be one of the known ones by its size alone, so that a
-// build that wrote hundreds of megabytes fails the test without printing them.
-std::map<std::string, std::string> listFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        std::string& about = files[fs::relative(entry.path(), folder).generic_string()];
-        if (entry.is_directory())
-            about = "(a folder)";
-        else if (entry.file_size() > 4096)
-            about = "(" + std::to_string(entry.file_size()) + " bytes)";
-        else
-            about = readBytes(entry.path());
-    }
-    return files;
-}
-
 // An --out folder that already holds word files and a user's own files.
 void writeKnownOut(const fs::path& out) {
     writeBytes(out / "a.txt", "apple#a fruit#aster#a flower#");
@@ -52,7 +35,7 @@ TEST_P(HostileBuild, EndsWithOneMessageAndStatusOneAndLeavesOutAsItWas) {
     ASSERT_FALSE(HasFatalFailure());
     const fs::path out = folder_ / "words";
     writeKnownOut(out);
-    const std::map<std::string, std::string> before = listFiles(out);
+    const std::map<std::string, std::string> before = listFolder(out);
     args.push_back("--out");
     args.push_back(out.string());
 
@@ -65,7 +48,10 @@ TEST_P(HostileBuild, EndsWithOneMessageAndStatusOneAndLeavesOutAsItWas) {
     for (const std::string& words : source.expected)
         EXPECT_NE(run.err.find(words), std::string::npos) << "expected: " << words << "\n"
                                                           << run.err;
-    EXPECT_EQ(listFiles(out), before);
+    const std::map<std::string, std::string> after = listFolder(out);
+    EXPECT_TRUE(after == before) << "before:\n"
+                                 << describeListing(before) << "after:\n"
+                                 << describeListing(after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, HostileBuild, testing::ValuesIn(hostileSources()),

@@ -39,6 +39,22 @@ std::string readBytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::map<std::string, std::string> listFolder(const fs::path& dir) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+        std::string name = fs::relative(entry.path(), dir).generic_string();
+        entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+    }
+    return entries;
+}
+
+std::string describeListing(const std::map<std::string, std::string>& listing) {
+    std::string text;
+    for (const auto& [name, bytes] : listing)
+        text += name + " (" + std::to_string(bytes.size()) + " bytes)\n";
+    return text;
+}
+
 bool haveRealWordNet() {
     std::error_code code;
     return fs::is_regular_file(fs::path(kRealWordNet) / "index.noun", code);

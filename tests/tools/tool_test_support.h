@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ ToolRun runTool(const std::vector<std::string>& args);
 
 void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string readBytes(const std::filesystem::path& file);
+
+// Everything under dir: each path inside it, with a file's bytes or a mark
+// ("<folder>") for a folder. Two listings are equal when nothing was added,
+// removed or changed.
+std::map<std::string, std::string> listFolder(const std::filesystem::path& dir);
+
+// A listing as its paths and sizes, for a failure message that stays short
+// even when a build wrote hundreds of megabytes.
+std::string describeListing(const std::map<std::string, std::string>& listing);
 
 // Loads parent/words with importWords, the way the program does when started
 // in parent, into an emptied wordStore. The current directory is restored.

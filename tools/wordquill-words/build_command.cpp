@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "source_stardict.h"
 #include "source_tsv.h"
 #include "source_wordnet.h"
-#include "word_writer.h"
+#include "word_folder.h"
 #include "words_tool.h"
 
 namespace {
@@ -20,7 +21,9 @@ const char kBuildHelp[] =
     "\n"
     "Writes the 26 word files OUT/a.txt to OUT/z.txt (empty ones included) from one\n"
     "source, sorted in the order the program's search relies on. OUT is created\n"
-    "when needed; nothing outside it is written.\n"
+    "when needed. The files are written into a new folder beside OUT and moved in\n"
+    "once all are there: a build that fails leaves OUT as it was, and a build that\n"
+    "succeeds replaces only the files it writes, keeping the others in OUT.\n"
     "\n"
     "SOURCE is one of:\n"
     "  --wordnet DIR    a WordNet 3.0 database: DIR holds index.noun, data.noun and\n"
@@ -264,17 +267,25 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::string error;
     WordStore letters;
     FilingCounts counts;
-    bool done = readSource(options, source, error);
-    if (done) {
-        fileEntries(source.entries, conversion, letters, counts);
-        source.entries = {};
-        sortAndMerge(letters, counts);
-        done = writeWordFiles(letters, options.out, error);
-    }
-    if (done && !source.notice.empty()) {
-        std::string notice;
-        convertText(conversion, source.notice, notice);
-        done = writeTextFile(options.out / source.noticeFile, notice, error);
+    bool done = false;
+    try {
+        done = readSource(options, source, error);
+        if (done) {
+            fileEntries(source.entries, conversion, letters, counts);
+            source.entries = {};
+            sortAndMerge(letters, counts);
+            std::vector<TextFile> extras;
+            if (!source.notice.empty()) {
+                extras.push_back({source.noticeFile, {}});
+                convertText(conversion, source.notice, extras.back().text);
+            }
+            done = writeWordFolder(letters, extras, options.out, error);
+        }
+    } catch (const std::bad_alloc&) {
+        // writeWordFolder cleans up after itself, so nothing is written.
+        error = "out of memory: the source's words do not fit in this computer's memory; " +
+                options.out.string() + " is left as it was";
+        done = false;
     }
     if (!done) {
         err << "wordquill-words build: " << error << "\n";

@@ -261,12 +261,18 @@ namespace {
 void appendText(std::string_view markup, Markup kind, bool inTranscription, std::string& out) {
     TextSink sink{out, out.size()};
     int preformatted = 0;  // depth of <pre> in HTML, where white space is kept
+    // Past the last ">" only a comment or CDATA can begin: knowing it keeps
+    // a run of "<!" or "<?" from searching to the end again and again.
+    const std::size_t lastClose = markup.rfind('>');
     std::size_t at = 0;
     while (at < markup.size()) {
         char c = markup[at];
         if (c == '<') {
             Tag tag;
-            std::size_t length = readTag(markup.substr(at), tag);
+            std::string_view fromHere = markup.substr(at);
+            bool mayBeTag = (lastClose != std::string_view::npos && lastClose > at) ||
+                            fromHere.substr(0, 4) == "<!--" || fromHere.substr(0, 9) == "<![CDATA[";
+            std::size_t length = mayBeTag ? readTag(fromHere, tag) : 0;
             if (length == 0) {
                 putText(sink, "<");
                 ++at;

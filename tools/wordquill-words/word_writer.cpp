@@ -1,35 +1,32 @@
 #include "word_writer.h"
 
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
 #include "store/word_file.h"
 
+std::string wordFileBytes(const LetterList& list) {
+    std::string bytes;
+    for (const Entry& entry : list) appendRecord(entry, bytes);
+    return bytes;
+}
+
+std::string wordFileName(int index) {
+    return std::string(1, letterAt(index)) + ".txt";
+}
+
 bool writeTextFile(const std::filesystem::path& file, std::string_view text, std::string& error) {
+    // The streams say only that they failed; the C library's errno says why
+    // (a full disk, a folder of that name).
+    errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out) {
         error = file.string() + ": cannot be written";
+        if (errno != 0) error += ": " + std::generic_category().message(errno);
         return false;
-    }
-    return true;
-}
-
-bool writeWordFiles(const WordStore& letters, const std::filesystem::path& dir,
-                    std::string& error) {
-    std::error_code code;
-    std::filesystem::create_directories(dir, code);
-    if (!std::filesystem::is_directory(dir, code)) {
-        error = dir.string() + ": cannot be created as a folder";
-        return false;
-    }
-    std::string bytes;
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-        bytes.clear();
-        for (const Entry& entry : letters[letter]) appendRecord(entry, bytes);
-        std::string name = std::string(1, letterAt(letter)) + ".txt";
-        if (!writeTextFile(dir / name, bytes, error)) return false;
     }
     return true;
 }

@@ -6,10 +6,13 @@
 
 #include "store/entry.h"
 
-// Creates dir when needed and writes all 26 word files a.txt to z.txt into
-// it, each letter list as back-to-back records, empty lists as empty files.
-// On failure sets error and returns false.
-bool writeWordFiles(const WordStore& letters, const std::filesystem::path& dir, std::string& error);
+// The bytes of one word file: the list's records back to back, nothing
+// between them; an empty list makes an empty file.
+std::string wordFileBytes(const LetterList& list);
 
-// Writes text to file as it is. On failure sets error and returns false.
+// The name of the word file of the letter at index: "a.txt" to "z.txt".
+std::string wordFileName(int index);
+
+// Writes text to file as it is. On failure sets error (the file and why) and
+// returns false.
 bool writeTextFile(const std::filesystem::path& file, std::string_view text, std::string& error);

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/tools/build_expectations.h"
+#include "tests/tools/tool_test_support.h"
+#include "word_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A plain dictd dictionary: its info, then one word. Offsets and lengths are
+// in dictd's base 64 (L is 11, O is 14).
+void writeDictd(const fs::path& folder) {
+    writeBytes(folder / "new.index", "00-database-info\tA\tL\nquill\tL\tO\n");
+    writeBytes(folder / "new.dict", "Test info.\nquill\n  a pen\n");
+}
+
+// Builds a words folder the way a user has one: a build from an older list,
+// a file of the user's own and a folder of the user's own.
+void makeOldWords(const fs::path& folder) {
+    writeBytes(folder / "old.tsv", "apple\tan old fruit\nmango\tan old mango\nzebra\told\n");
+    ToolRun run = runTool(
+        {"build", "--tsv", (folder / "old.tsv").string(), "--out", (folder / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    writeBytes(folder / "words" / "notes.txt", "the user's own notes");
+    writeBytes(folder / "words" / "mine" / "keep.txt", "kept");
+}
+
+// A build that gets as far as writing and then meets a name in the words
+// folder that is a folder: the words folder must stay as it was.
+struct FailedBuildCase {
+    const char* name;
+    const char* folderInWords;  // the name that is a folder there
+    bool needsRealWordNet;
+    std::vector<std::string> (*source)(const fs::path& folder);
+};
+
+void PrintTo(const FailedBuildCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailedBuild : public ToolTest, public testing::WithParamInterface<FailedBuildCase> {};
+
+TEST_P(FailedBuild, LeavesTheWordsFolderAsItWas) {
+    const FailedBuildCase& c = GetParam();
+    if (c.needsRealWordNet && !haveRealWordNet()) GTEST_SKIP() << "wordnet-base is not installed";
+    makeOldWords(folder_);
+    fs::remove(folder_ / "words" / c.folderInWords);
+    writeBytes(folder_ / "words" / c.folderInWords / "inside.txt", "in the way");
+    std::vector<std::string> args = c.source(folder_);
+    args.insert(args.begin(), "build");
+    args.insert(args.end(), {"--out", (folder_ / "words").string()});
+    std::map<std::string, std::string> before = listFolder(folder_);
+
+    ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.err.find(std::string(c.folderInWords) + ": is a folder"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("is left as it was"), std::string::npos) << run.err;
+    // Every file in the words folder as it was, and nothing new beside it.
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FailedBuild,
+    testing::Values(
+        // The old tool had written a.txt to l.txt when it met m.txt.
+        FailedBuildCase{"WordListWithAWordFileNameThatIsAFolder", "m.txt", false,
+                        [](const fs::path& folder) {
+                            writeBytes(folder / "new.tsv", "apple\ta new fruit\nzoo\tanimals\n");
+                            return std::vector<std::string>{"--tsv", (folder / "new.tsv").string()};
+                        }},
+        // The old tool had written all 26 word files when it met INFO.txt.
+        FailedBuildCase{
+            "DictdWithItsInfoFileNameAFolder", "INFO.txt", false,
+            [](const fs::path& folder) {
+                writeDictd(folder);
+                return std::vector<std::string>{"--dictd", (folder / "new.index").string()};
+            }},
+        FailedBuildCase{"WordNetWithItsLicenseFileNameAFolder", "LICENSE.txt", true,
+                        [](const fs::path&) {
+                            return std::vector<std::string>{"--wordnet", kRealWordNet};
+                        }}));
+
+using OutputFolder = ToolTest;
+
+TEST_F(OutputFolder, ABuildReplacesTheFilesItWritesAndKeepsTheOthers) {
+    makeOldWords(folder_);
+    writeBytes(folder_ / "words" / "INFO.txt", "an older dictionary's info");
+    // Folders that look like the tool's own but are the user's: neither is
+    // used nor removed.
+    writeBytes(folder_ / "words.wordquill-new" / "user.txt", "user");
+    writeBytes(folder_ / "words.wordquill-old" / "user.txt", "user");
+    writeDictd(folder_);
+    std::map<std::string, std::string> before = listFolder(folder_);
+
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "new.index").string(), "--out",
+                           (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Only the new words: the old ones went with the files they were in.
+    expectBuiltWords(folder_ / "words", {{"quill", "quill\r\n  a pen"}});
+    EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"), "Test info.");
+
+    // The same files and folders as before, the word files and the info
+    // changed, the user's own untouched.
+    std::map<std::string, std::string> after = listFolder(folder_);
+    for (auto& [name, bytes] : before) {
+        ASSERT_EQ(after.count(name), 1u) << name;
+        bool rewritten =
+            name == "words/INFO.txt" || (name.size() == 11 && name.compare(0, 6, "words/") == 0 &&
+                                         name.compare(7, 4, ".txt") == 0);
+        if (!rewritten) {
+            EXPECT_EQ(after[name], bytes) << name;
+        }
+    }
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_NE(after["words/a.txt"], before["words/a.txt"]);
+}
+
+TEST_F(OutputFolder, ABuildCreatesANestedFolderThatIsNotThere) {
+    writeBytes(folder_ / "new.tsv", "apple\tfruit\n");
+    fs::path words = folder_ / "one" / "two" / "words";
+    ToolRun run =
+        runTool({"build", "--tsv", (folder_ / "new.tsv").string(), "--out", words.string() + "/"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(words, {{"apple", "fruit"}});
+    std::vector<std::string> names;
+    for (auto& [name, bytes] : listFolder(folder_)) {
+        if (name.compare(0, 14, "one/two/words/") != 0) names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"new.tsv", "one", "one/two", "one/two/words"}));
+    EXPECT_EQ(listFolder(words).size(), 26u);
+}
+
+TEST_F(OutputFolder, AnOutThatIsAFileIsLeftAsItWas) {
+    writeBytes(folder_ / "new.tsv", "apple\tfruit\n");
+    writeBytes(folder_ / "words", "a file, not a folder");
+    std::map<std::string, std::string> before = listFolder(folder_);
+    ToolRun run = runTool(
+        {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.err.find("words: is a file, not a folder"), std::string::npos) << run.err;
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+// A file that cannot be written once the new folder is half full: an extra
+// whose name needs a folder the new folder lacks.
+TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
+    WordStore letters;
+    letters[0] = {{"apple", "fruit"}};
+    std::vector<TextFile> extras = {{"INFO.txt", "info"}, {"no-such-folder/x.txt", "lost"}};
+    std::string error;
+
+    // Into a folder that is not there, with parents that are not there.
+    EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "one" / "two" / "words", error));
+    EXPECT_NE(error.find("x.txt: cannot be written"), std::string::npos) << error;
+    EXPECT_NE(error.find("was not created"), std::string::npos) << error;
+    EXPECT_TRUE(listFolder(folder_).empty());
+
+    // Into a folder that is there.
+    makeOldWords(folder_);
+    std::map<std::string, std::string> before = listFolder(folder_);
+    error.clear();
+    EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "words", error));
+    EXPECT_NE(error.find("x.txt: cannot be written"), std::string::npos) << error;
+    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+TEST_F(OutputFolder, ReplacingMovesTheNewFilesInAndDropsTheOldOnes) {
+    writeBytes(folder_ / "new" / "a.txt", "new a");
+    writeBytes(folder_ / "new" / "b.txt", "new b");
+    writeBytes(folder_ / "to" / "a.txt", "old a");
+    writeBytes(folder_ / "to" / "other.txt", "other");
+    std::string error;
+    ASSERT_TRUE(replaceFiles(folder_ / "new", {"a.txt", "b.txt"}, folder_ / "to", error)) << error;
+    EXPECT_EQ(listFolder(folder_), (std::map<std::string, std::string>{{"new", "<folder>"},
+                                                                       {"to", "<folder>"},
+                                                                       {"to/a.txt", "new a"},
+                                                                       {"to/b.txt", "new b"},
+                                                                       {"to/other.txt", "other"}}));
+}
+
+// The new folder lacks c.txt: by then a.txt and b.txt are moved in, old a.txt
+// and old c.txt moved out, and all of it has to go back.
+TEST_F(OutputFolder, AMoveThatFailsHalfWayIsUndone) {
+    writeBytes(folder_ / "new" / "a.txt", "new a");
+    writeBytes(folder_ / "new" / "b.txt", "new b");
+    writeBytes(folder_ / "new" / "d.txt", "new d");
+    writeBytes(folder_ / "to" / "a.txt", "old a");
+    writeBytes(folder_ / "to" / "c.txt", "old c");
+    writeBytes(folder_ / "to" / "other.txt", "other");
+    std::map<std::string, std::string> before = listFolder(folder_);
+    std::string error;
+    EXPECT_FALSE(
+        replaceFiles(folder_ / "new", {"a.txt", "b.txt", "c.txt", "d.txt"}, folder_ / "to", error));
+    EXPECT_NE(error.find("c.txt: cannot be moved to"), std::string::npos) << error;
+    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+TEST_F(OutputFolder, NothingIsMovedWhenANameIsAFolder) {
+    writeBytes(folder_ / "new" / "a.txt", "new a");
+    writeBytes(folder_ / "new" / "b.txt", "new b");
+    writeBytes(folder_ / "to" / "a.txt", "old a");
+    writeBytes(folder_ / "to" / "b.txt" / "inside.txt", "in the way");
+    std::map<std::string, std::string> before = listFolder(folder_);
+    std::string error;
+    EXPECT_FALSE(replaceFiles(folder_ / "new", {"a.txt", "b.txt"}, folder_ / "to", error));
+    EXPECT_NE(error.find("b.txt: is a folder"), std::string::npos) << error;
+    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+}  // namespace
