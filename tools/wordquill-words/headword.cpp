@@ -80,8 +80,13 @@ Headword normaliseHeadword(std::string_view raw) {
 }
 
 bool opensWith(std::string_view meaning, std::string_view spelling) {
-    std::size_t lineEnd = meaning.find_first_of("\r\n");
-    std::string line = lowerCaseText(meaning.substr(0, lineEnd));
+    // Only as much of the first line as can hold spelling and the character
+    // after it: lower case maps each character to one, of at most 4 bytes.
+    // Synonyms ask this of one meaning again and again, however long its line.
+    std::size_t enough = 4 * (spelling.size() + 1);
+    std::size_t lineEnd = meaning.substr(0, enough).find_first_of("\r\n");
+    std::string line =
+        lowerCaseText(meaning.substr(0, lineEnd == std::string_view::npos ? enough : lineEnd));
     std::string lowerSpelling = lowerCaseText(spelling);
     if (line.compare(0, lowerSpelling.size(), lowerSpelling) != 0) return false;
     char32_t next = 0;
