@@ -8,6 +8,7 @@
 #include "letter_lists.h"
 #include "printable.h"
 #include "source_dictd.h"
+#include "source_limits.h"
 #include "source_stardict.h"
 #include "source_tsv.h"
 #include "source_wordnet.h"
@@ -69,7 +70,18 @@ const char kBuildHelp[] =
     "with equal headwords are merged into one, their meanings separated by an\n"
     "empty line; a meaning equal to one already there is dropped. A \"#\" cannot\n"
     "stand in a word file: each one becomes \"No.\". Line breaks in meanings are\n"
-    "written as CR LF.\n";
+    "written as CR LF.\n"
+    "\n"
+    "Sources come from the web: a build reads at most 512 MiB from one file of a\n"
+    "source (after inflating gzip), 16 MiB for one entry and 512 MiB for all the\n"
+    "entries together, several times what the largest real dictionaries need. A\n"
+    "source beyond them, or whose offsets and sizes point outside its files, ends\n"
+    "the build with a message and exit status 1.\n";
+
+static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
+                  kMaxEntryBytes == std::size_t{16} << 20 &&
+                  kMaxSourceEntryBytes == std::size_t{512} << 20,
+              "the help names the bounds");
 
 struct BuildOptions {
     std::string sourceKind;  // "wordnet", "dictd", "stardict" or "tsv"

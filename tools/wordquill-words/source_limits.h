@@ -11,7 +11,7 @@
 // tool. Each is several times what the largest real dictionaries need:
 // FreeDict's German-English and the Littre inflate to about 100 MB, GCIDE to
 // 40 MB; the longest real entry (in the Littre) is about 120 KB, and GCIDE's
-// entries, the most text any source gives, take about 200 MB.
+// entries, the most text any source gives, take about 180 MB.
 
 // The most bytes one file of a source may hold, after inflating a gzip file.
 constexpr std::size_t kMaxSourceFileBytes = std::size_t{512} << 20;
