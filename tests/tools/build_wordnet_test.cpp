@@ -223,6 +223,10 @@ TEST_F(BuildWordNet, NamesTheBrokenLine) {
          "index.noun line 3: the synset at offset 00000045 of data.noun is not a synset line"},
         {"05 n zz goose 0 000 | a word count that is no number", "",
          "index.noun line 3: the synset at offset 00000045 of data.noun is not a synset line"},
+        // Twice this word count is a multiple of 2^64: it once passed as
+        // no words at all, and the words were read past the line's fields.
+        {"05 n 8000000000000000 goose 0 000 | a word count that wraps around", "",
+         "index.noun line 3: the synset at offset 00000045 of data.noun is not a synset line"},
         {"05 n 01 goose 0 000 | a bird", "geese goose\nmice\n",
          "noun.exc line 2: not a form followed by its base words"},
     };

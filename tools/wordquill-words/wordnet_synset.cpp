@@ -37,14 +37,14 @@ SynsetRead readSynsetAt(std::string_view data, std::string_view offset, Synset& 
     if (line.substr(0, offset.size()) != offset) return SynsetRead::kNoSynsetThere;
 
     std::size_t bar = line.find('|');
-    // The words are all that is read: at most 255 of them (two hex digits),
-    // after four fields, each with its lex_id, then the pointer count.
+    // The words are all that is read: at most kMostWords of them, after four
+    // fields, each with its lex_id, then the pointer count.
+    constexpr std::size_t kMostWords = 0xFF;  // w_cnt has two hex digits
     std::vector<std::string_view> fields;
-    splitFields(line.substr(0, bar), fields, 4 + 2 * 255 + 1);
+    splitFields(line.substr(0, bar), fields, 4 + 2 * kMostWords + 1);
     std::size_t wordCount = 0;
-    // Each word is followed by its lex_id, and the words by the pointer count.
     if (fields.size() < 4 || !parseNumber(fields[3], wordCount, 16) || wordCount == 0 ||
-        fields.size() < 4 + 2 * wordCount + 1)
+        wordCount > kMostWords || fields.size() < 4 + 2 * wordCount + 1)
         return SynsetRead::kNotASynsetLine;
     synset.words.clear();
     for (std::size_t i = 0; i < wordCount; ++i)
