@@ -21,14 +21,11 @@ int base64Digit(char c) {
 
 // The definitions file beside index: NAME.dict.dz, else NAME.dict.
 bool findDefinitions(const fs::path& index, fs::path& definitions, std::string& error) {
-    std::string name = index.string();
-    const std::string suffix = ".index";
-    if (name.size() <= suffix.size() ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        error = name + ": a dictd index file's name ends in .index";
+    std::string base;
+    if (!nameWithout(index.string(), ".index", base)) {
+        error = index.string() + ": a dictd index file's name ends in .index";
         return false;
     }
-    std::string base = name.substr(0, name.size() - suffix.size());
     definitions = findBeside(base, {".dict.dz", ".dict"});
     if (!definitions.empty()) return true;
     error = "found neither " + base + ".dict.dz nor " + base + ".dict beside the index";

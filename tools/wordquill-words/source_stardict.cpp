@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "gzip_file.h"
 #include "headword.h"
@@ -33,6 +34,11 @@ struct Ifo {
     bool hasSynWordCount = false;
     std::size_t offsetBytes = 4;
 };
+
+// The keys whose text is kept as it stands.
+const std::pair<std::string_view, std::string Ifo::*> kTextKeys[] = {
+    {"bookname", &Ifo::bookname}, {"author", &Ifo::author}, {"email", &Ifo::email},
+    {"website", &Ifo::website},   {"date", &Ifo::date},     {"description", &Ifo::description}};
 
 bool parseCount(std::string_view text, std::uint64_t& number) {
     if (text.empty() || text.size() > 19) return false;
@@ -73,22 +79,13 @@ bool readIfo(const SourceFile& file, Ifo& ifo, std::string& error) {
             ifo.offsetBytes = value == "64" ? 8 : 4;
         } else if (key == "sametypesequence") {
             for (char type : value) {
-                if (!((type >= 'a' && type <= 'z') || (type >= 'A' && type <= 'Z')))
+                if (!isFieldType(type))
                     return fail("sametypesequence holds a type that is not a letter");
             }
             ifo.typeSequence = std::string(value);
-        } else if (key == "bookname") {
-            ifo.bookname = std::string(value);
-        } else if (key == "author") {
-            ifo.author = std::string(value);
-        } else if (key == "email") {
-            ifo.email = std::string(value);
-        } else if (key == "website") {
-            ifo.website = std::string(value);
-        } else if (key == "date") {
-            ifo.date = std::string(value);
-        } else if (key == "description") {
-            ifo.description = std::string(value);
+        }
+        for (const auto& [name, text] : kTextKeys) {
+            if (key == name) ifo.*text = std::string(value);
         }
         return true;
     });
@@ -166,13 +163,11 @@ bool forEachRecord(std::string_view bytes, std::size_t numberBytes, const std::s
 bool readStarDict(const fs::path& ifoFile, std::vector<Entry>& entries, std::string& info,
                   StarDictCounts& counts, std::string& error) {
     const std::string ifoName = ifoFile.string();
-    const std::string suffix = ".ifo";
-    if (ifoName.size() <= suffix.size() ||
-        ifoName.compare(ifoName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    std::string base;
+    if (!nameWithout(ifoName, ".ifo", base)) {
         error = ifoName + ": a StarDict dictionary's .ifo file's name ends in .ifo";
         return false;
     }
-    const std::string base = ifoName.substr(0, ifoName.size() - suffix.size());
     fs::path idxFile = findBeside(base, {".idx", ".idx.gz"});
     fs::path dictFile = findBeside(base, {".dict.dz", ".dict"});
     fs::path synFile = findBeside(base, {".syn"});

@@ -40,6 +40,14 @@ bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
     return true;
 }
 
+bool nameWithout(const std::string& file, std::string_view ending, std::string& base) {
+    if (file.size() <= ending.size() ||
+        std::string_view(file).substr(file.size() - ending.size()) != ending)
+        return false;
+    base = file.substr(0, file.size() - ending.size());
+    return true;
+}
+
 std::filesystem::path findBeside(const std::string& base,
                                  std::initializer_list<const char*> endings) {
     std::error_code code;

@@ -21,8 +21,12 @@ struct SourceFile {
 // sets error to a message naming the file.
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error);
 
-// The first of base + each ending that is a file, or an empty path: the files
-// of one dictionary stand side by side under one name.
+// The files of one dictionary stand side by side under one name. Sets base to
+// file without ending ("gcide" for "gcide.index"); false when file does not
+// end so, or is nothing but ending.
+bool nameWithout(const std::string& file, std::string_view ending, std::string& base);
+
+// The first of base + each ending that is a file, or an empty path.
 std::filesystem::path findBeside(const std::string& base,
                                  std::initializer_list<const char*> endings);
 

@@ -103,7 +103,7 @@ bool takeField(std::string_view& data, char type, bool runsToEnd, std::string_vi
         data.remove_prefix(zero + 1);
         return true;
     }
-    if (!isUpper(type)) {
+    if (!isFieldType(type)) {
         problem = "it holds a field of type " + describeType(type) + ", which is not a letter";
         return false;
     }
@@ -118,6 +118,10 @@ bool takeField(std::string_view& data, char type, bool runsToEnd, std::string_vi
 }
 
 }  // namespace
+
+bool isFieldType(char type) {
+    return isLower(type) || isUpper(type);
+}
 
 std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
     std::uint64_t number = 0;

@@ -6,6 +6,10 @@
 
 #include "source_stardict.h"
 
+// True when type names a field: a lower-case letter for text ended by a zero
+// byte, an upper-case one for data after its 32-bit size.
+bool isFieldType(char type);
+
 // The unsigned big-endian number of width bytes at bytes[at]; the caller
 // makes sure they are there.
 std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t width);

@@ -7,6 +7,7 @@
 #include "store/entry.h"
 #include "store/import_words.h"
 #include "store/word_file.h"
+#include "word_writer.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
 }  // namespace
 
 WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
-    std::filesystem::path file = dir / (std::string(1, letter) + ".txt");
+    std::filesystem::path file = dir / wordFileName(letterIndex(letter));
     LetterList list;
     WordFileCheck unreadable;
     unreadable.letter = letter;
