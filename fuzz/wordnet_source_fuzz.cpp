@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);
     WordNetFiles wordNet;
-    for (std::size_t part = 0; part < 4; ++part) {
+    constexpr std::size_t kParts = std::size(kPartsOfSpeech);
+    for (std::size_t part = 0; part < kParts; ++part) {
         std::string name = kPartsOfSpeech[part].fileName;
         wordNet.index[part] = SourceFile{"index." + name, {}};
         wordNet.data[part] = SourceFile{"data." + name, {}};
     }
-    std::size_t part = (files.choice() >> 3) % 4;
+    std::size_t part = (files.choice() >> 3) % kParts;
     wordNet.index[part].bytes = files.file(0);
     wordNet.data[part].bytes = files.file(1);
     if (files.count() > 2)

@@ -1,8 +1,5 @@
 #include "tests/tools/dictd_fixture.h"
 
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include "tests/tools/tool_test_support.h"
 
 std::string dictdNumber(unsigned long long number) {
@@ -26,13 +23,8 @@ void writeDictd(const std::filesystem::path& base, const std::vector<Definition>
         dict += definition.text;
     }
     writeBytes(base.string() + ".index", index);
-    if (!compressed) {
+    if (compressed)
+        writeBytes(base.string() + ".dict.dz", gzipped(dict));
+    else
         writeBytes(base.string() + ".dict", dict);
-        return;
-    }
-    gzFile out = gzopen((base.string() + ".dict.dz").c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    ASSERT_EQ(gzwrite(out, dict.data(), static_cast<unsigned>(dict.size())),
-              static_cast<int>(dict.size()));
-    ASSERT_EQ(gzclose(out), Z_OK);
 }

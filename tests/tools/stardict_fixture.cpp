@@ -1,7 +1,6 @@
 #include "tests/tools/stardict_fixture.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "tests/tools/tool_test_support.h"
 
@@ -14,22 +13,6 @@ bool isUpper(char type) {
 }
 
 }  // namespace
-
-std::string gzipped(const std::string& bytes) {
-    z_stream stream{};
-    // 15 bits of window, plus 16 for a gzip header and trailer.
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY),
-              Z_OK);
-    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 std::string bigEndian32(unsigned long long number) {
     std::string bytes;

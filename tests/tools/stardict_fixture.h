@@ -30,9 +30,6 @@ struct StarDictLayout {
 // The 32-bit big-endian bytes of number.
 std::string bigEndian32(unsigned long long number);
 
-// bytes compressed in the gzip format, as NAME.dict.dz and NAME.idx.gz are.
-std::string gzipped(const std::string& bytes);
-
 // The .dict bytes of one record in the typed form or, with sameTypes, without
 // type letters and with the last field running to the end.
 std::string starDictData(const StarDictRecord& record, bool sameTypes);

@@ -23,6 +23,9 @@ ToolRun runTool(const std::vector<std::string>& args);
 void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string readBytes(const std::filesystem::path& file);
 
+// bytes compressed in the gzip format, as NAME.dict.dz and NAME.idx.gz are.
+std::string gzipped(const std::string& bytes);
+
 // Everything under dir: each path inside it, with a file's bytes or a mark
 // ("<folder>") for a folder. Two listings are equal when nothing was added,
 // removed or changed.
