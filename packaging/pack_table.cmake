@@ -1,36 +1,34 @@
 # Reads packs.tsv, the one list of the dictionary packs. Included by the build
-# (packs.cmake) and by the scripts run from it (make_pack.cmake,
+# (packs.cmake, tests/windows) and by the scripts run from it (make_pack.cmake,
 # pack_readme.cmake).
 #
 #   read_packs(TABLE)
 # sets PACKS to the names in the table's order, and for each NAME
 # PACK_<NAME>_LANGUAGE, _CODE_PAGE, _LOCALE, _WINDOWS_LANGUAGE, _KIND, _SOURCE
-# _PACKAGE and _WORD.
+# _PACKAGE and _WORD: the fields of that name (cmake/table.cmake reads them by
+# the table's header, so a field the packs do not use yet is no harm).
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/table.cmake")
 set(pack_fields LANGUAGE CODE_PAGE LOCALE WINDOWS_LANGUAGE KIND SOURCE PACKAGE WORD)
 
-function(read_packs table)
-  file(STRINGS "${table}" lines ENCODING UTF-8)
-  set(names "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^#" OR line STREQUAL "")
-      continue()
+# A macro, so that read_table's variables land in the caller's scope.
+macro(read_packs table)
+  read_table("${table}" PACK PACKS)
+  check_packs("${table}")
+endmacro()
+
+# The table has every field the packs need, and names fit for a file name.
+function(check_packs table)
+  foreach(field IN LISTS pack_fields)
+    string(TOLOWER "${field}" field)
+    if(NOT field IN_LIST PACK_FIELDS)
+      message(FATAL_ERROR "${table} has no field \"${field}\"; its fields: ${PACK_FIELDS}")
     endif()
-    string(REPLACE "\t" ";" fields "${line}")
-    list(LENGTH fields count)
-    if(NOT count EQUAL 9)
-      message(FATAL_ERROR "${table}: a line with ${count} fields, not 9: ${line}")
-    endif()
-    list(POP_FRONT fields name)
-    if(NOT name MATCHES "^[a-z0-9-]+$" OR name IN_LIST names)
-      message(FATAL_ERROR "${table}: the name \"${name}\" is not new or not a-z 0-9 -")
-    endif()
-    list(APPEND names ${name})
-    foreach(field IN LISTS pack_fields)
-      list(POP_FRONT fields value)
-      set(PACK_${name}_${field} "${value}" PARENT_SCOPE)
-    endforeach()
   endforeach()
-  set(PACKS ${names} PARENT_SCOPE)
+  foreach(name IN LISTS PACKS)
+    if(NOT name MATCHES "^[a-z0-9-]+$")
+      message(FATAL_ERROR "${table}: the pack name \"${name}\" is not a-z 0-9 -")
+    endif()
+  endforeach()
 endfunction()
 
 # What Windows calls each code page the packs use.

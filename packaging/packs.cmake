@@ -11,6 +11,7 @@ read_packs(${pack_table})
 
 set(packs_folder ${CMAKE_BINARY_DIR}/packs)
 set(pack_scripts ${pack_table} ${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/table.cmake
     ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake ${CMAKE_CURRENT_LIST_DIR}/pack-README.txt)
 # words_tool, the tool's command line, comes from CMakeLists.txt; it travels
 # as one argument.
