@@ -2,21 +2,17 @@
 # Times `wordquill-words build` on the hostile sources of the hostile source
 # test (tests/tools/hostile_sources.cpp), the same files made the same way by
 # hostile-sources, and prints for each its exit status, wall time, peak memory
-# and message as a table. Builds both natively (default build type) into
-# build/bench/hostile, or $WORDQUILL_BUILD_DIR/bench/hostile when that is set.
+# and message as a table. Builds both natively (default build type) into the
+# build folder's bench/hostile/ (scripts/lib/common.sh).
 #   bench/hostile_sources.sh [CASE...]    every case, or the named ones
 #   WORDQUILL_WORDS_TOOL=PATH bench/hostile_sources.sh DictdGzipBomb
 #                                         another build of the tool, such as an older one
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${WORDQUILL_BUILD_DIR:-$root/build}/bench/hostile
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
+build=$build/bench/hostile
 
-"$root/scripts/setup.sh" native
-mkdir -p "$build"
-cmake -S "$root" -B "$build/native" >"$build/configure.log" 2>&1 ||
-  { cat "$build/configure.log"; exit 1; }
-cmake --build "$build/native" -j "$(nproc)" --target wordquill-words hostile-sources \
-  >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
+set_up native
+build_targets "$build/native" "$build/build.log" "wordquill-words hostile-sources"
 tool=${WORDQUILL_WORDS_TOOL:-$build/native/tools/wordquill-words/wordquill-words}
 maker=$build/native/tests/tools/hostile-sources
 

@@ -7,45 +7,32 @@
 #   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory,
 #   - the size of Wordquill.exe, stripped.
 # Every time and memory figure is a ratio to a floor measured in the same run. Prints the
-# summary and the tables; builds go to build/bench, or to
-# $WORDQUILL_BUILD_DIR/bench when that is set.
+# summary and the tables; builds go to the build folder's bench/
+# (scripts/lib/common.sh).
 #   scripts/bench.sh
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${WORDQUILL_BUILD_DIR:-$root/build}/bench
-jobs=$(nproc)
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+build=$build/bench
 wordnet=/usr/share/wordnet
 report=$root/docs/performance.md
 
-"$root/scripts/setup.sh"
+set_up
 mkdir -p "$build"
 
-say() { echo "bench: $*" >&2; }
-
-# Configures and builds the named targets in one build folder; extra cmake
-# arguments come first.
-build_targets() {
-  local dir=$1 targets=$2
-  shift 2
-  cmake -S "$root" -B "$dir" -DWORDQUILL_BENCH=ON "$@" >"$dir.configure.log" 2>&1 ||
-    { cat "$dir.configure.log"; exit 1; }
-  # shellcheck disable=SC2086
-  cmake --build "$dir" -j "$jobs" --target $targets >"$dir.log" 2>&1 || { cat "$dir.log"; exit 1; }
-}
-
 say "building the native benchmarks and wordquill-words"
-build_targets "$build/native" "core_bench wordquill-words"
+build_targets "$build/native" "$build/native.log" "core_bench wordquill-words" -DWORDQUILL_BENCH=ON
 say "building Wordquill.exe and the Windows timing drivers"
-build_targets "$build/windows" "Wordquill keystroke_bench startup_bench" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+build_targets "$build/windows" "$build/windows.log" "Wordquill keystroke_bench startup_bench" \
+  -DWORDQUILL_BENCH=ON "$windows_toolchain"
 
 # The full dictionary, and one of 26 empty word files for the start-up floor.
 say "making the WordNet word files"
 rm -rf "$build/full" "$build/empty"
 mkdir -p "$build/full" "$build/empty/words"
 words_tool=$build/native/tools/wordquill-words/wordquill-words
-"$words_tool" build --wordnet "$wordnet" --out "$build/full/words" >"$build/words.log" &&
-  "$words_tool" check "$build/full/words" >>"$build/words.log" || { cat "$build/words.log"; exit 1; }
+: >"$build/words.log"
+logged "$build/words.log" "$words_tool" build --wordnet "$wordnet" --out "$build/full/words"
+logged "$build/words.log" "$words_tool" check "$build/full/words"
 for letter in {a..z}; do : >"$build/empty/words/$letter.txt"; done
 
 wine_run() { "$root/cmake/wine-run.sh" "$build/windows/wine" "$@"; }

@@ -4,8 +4,7 @@
 # scripts/run.sh without a display under its own locale after typing the
 # pack's word of packaging/packs.tsv.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${WORDQUILL_BUILD_DIR:-$root/build}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 packs=(eng-rus eng-ell eng-pol)
 
 shots=()
@@ -15,4 +14,4 @@ for pack in "${packs[@]}"; do
   shots+=("$shot")
 done
 convert "${shots[@]}" -bordercolor white -border 8 +append "$root/docs/packs.png"
-echo "pack-screenshot: ${packs[*]} side by side in $root/docs/packs.png"
+say "${packs[*]} side by side in $root/docs/packs.png"

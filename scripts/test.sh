@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds and runs every test of Wordquill, and ends
-# with one summary line. Works from any directory; builds go to build/, or to
-# $WORDQUILL_BUILD_DIR when that is set; $WORDQUILL_JOBS parallel jobs (by
-# default one per core) build and test. Every test runs, the ones labelled
-# long included.
+# with one summary line. Works from any directory; builds go to the build
+# folder with $jobs parallel jobs building and testing (scripts/lib/common.sh).
+# Every test runs, the ones labelled long included.
+# No set -e: a stage that fails is counted, and the others still run.
 set -uo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${WORDQUILL_BUILD_DIR:-$root/build}
-jobs=${WORDQUILL_JOBS:-$(nproc)}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # A test without a timeout of its own (each CMakeLists gives one) is stopped
 # after this many seconds, so that nothing can hang the run.
 timeout=600
 
-"$root/scripts/setup.sh" || exit 1
+set_up || exit 1
 
 passed=0
 failed=0
@@ -42,9 +40,7 @@ count_ctest() {
 # Configures and builds one build folder; extra arguments go to cmake.
 build_tree() {
   local name=$1 dir=$2
-  cmake -S "$root" -B "$dir" -DWORDQUILL_WERROR=ON "${@:3}" >/dev/null &&
-    cmake --build "$dir" -j "$jobs" >"$dir.log" 2>&1 && return 0
-  cat "$dir.log" 2>/dev/null
+  build_targets "$dir" "$dir.log" "" -DWORDQUILL_WERROR=ON "${@:3}" && return 0
   broken+=("$name: build failed")
   return 1
 }
@@ -65,8 +61,9 @@ stage_sanitize() {
 # test, and a finding fails it.
 stage_fuzz() {
   echo "== fuzzers, 20 s each"
-  local targets=(word_file prefix_search dictd_source stardict_source wordnet_source tsv_source)
-  local pids=() i log
+  local targets pids=() i log
+  mapfile -t targets < <(table_field "$root/fuzz/targets.tsv" name)
+  [ ${#targets[@]} -gt 0 ] || { broken+=("fuzz: no targets in fuzz/targets.tsv"); return; }
   for i in "${!targets[@]}"; do
     WORDQUILL_BUILD_DIR="$build" "$root/scripts/fuzz.sh" "${targets[$i]}" 20 \
       >"$build/fuzz-${targets[$i]}.log" 2>&1 &
@@ -89,7 +86,7 @@ stage_fuzz() {
 # under 32-bit Wine with a Wine prefix of the build's own (made while building).
 stage_windows() {
   echo "== Windows build and tests under Wine"
-  build_tree windows "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" &&
+  build_tree windows "$build/windows" "$windows_toolchain" &&
     count_ctest windows "$build/windows"
 }
 
