@@ -8,6 +8,7 @@
 #   WORDQUILL_WORDS_TOOL=PATH bench/hostile_sources.sh DictdGzipBomb
 #                                         another build of the tool, such as an older one
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 build=$build/bench/hostile
 

@@ -11,6 +11,7 @@
 # (scripts/lib/common.sh).
 #   scripts/bench.sh
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 build=$build/bench
 wordnet=/usr/share/wordnet

@@ -10,6 +10,7 @@
 # executable.
 # No set -e: the fuzzer's exit status is looked at, not fatal.
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 targets_table=$root/fuzz/targets.tsv
 mapfile -t targets < <(table_field "$targets_table" name)

@@ -4,6 +4,7 @@
 # scripts/run.sh without a display under its own locale after typing the
 # pack's word of packaging/packs.tsv.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 packs=(eng-rus eng-ell eng-pol)
 

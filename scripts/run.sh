@@ -15,6 +15,7 @@
 #   WORDQUILL_SCREENSHOT=FILE scripts/run.sh    the screenshot goes to FILE
 #   WORDQUILL_TYPE=TEXT scripts/run.sh          types TEXT instead of the word
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 # The dictionary the program shows when no pack is named.

@@ -5,6 +5,7 @@
 # Every test runs, the ones labelled long included.
 # No set -e: a stage that fails is counted, and the others still run.
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # A test without a timeout of its own (each CMakeLists gives one) is stopped
 # after this many seconds, so that nothing can hang the run.

@@ -7,6 +7,7 @@
 #   windows_toolchain   the cmake option of a Windows build (MinGW-w64 i686,
 #            its programs run under Wine);
 # and the helpers below.
+# shellcheck shell=bash disable=SC2034  # the variables are the sourcing script's
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${WORDQUILL_BUILD_DIR:-$root/build}
@@ -19,6 +20,7 @@ say_name=$(basename "$0" .sh)
 say() { echo "$say_name: $*" >&2; }
 
 # set_up [native]: installs what is missing (scripts/setup.sh).
+# shellcheck disable=SC2120  # its arguments are its own, not the script's
 set_up() { "$root/scripts/setup.sh" "$@"; }
 
 # logged LOG COMMAND...: runs COMMAND with its output added to the file LOG;
