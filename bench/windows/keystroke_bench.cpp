@@ -17,6 +17,7 @@
 #include "res/resource_ids.h"
 #include "store/entry.h"
 #include "store/import_words.h"
+#include "tests/windows/list_box_words.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -47,16 +48,6 @@ char largestLetter() {
     return letterAt(static_cast<int>(largest));
 }
 
-// The words that the word list shows after the last lookup, as separate
-// strings for the bare list box: the same bytes, up to a zero byte as the
-// list box would take them.
-std::vector<std::string> shownWords() {
-    std::vector<std::string> words;
-    words.reserve(resultList.size());
-    for (const Entry& entry : resultList) words.emplace_back(entry.word.c_str());
-    return words;
-}
-
 struct KeystrokeFigure {
     std::size_t items = 0;
     double handler = 0;
@@ -75,7 +66,8 @@ struct KeystrokeFigure {
 KeystrokeFigure timeKeystroke(HWND window, HWND bareList, const std::string& typed) {
     SetDlgItemTextA(window, IDC_WORD, typed.c_str());
     dispatchPending();
-    std::vector<std::string> words = shownWords();
+    // The words the word list shows, as separate strings for the bare list box.
+    std::vector<std::string> words = listBoxWords(resultList);
     // The lookup that onWordChanged makes, alone: the program's own work of a
     // keystroke, the copies into resultList included. Only a text that picks a
     // letter list goes through the refill.

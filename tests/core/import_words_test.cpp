@@ -4,12 +4,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "tests/core/entry_printer.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/own_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,23 +22,18 @@ class ImportWords : public testing::Test {
   protected:
     void SetUp() override {
         home_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("wordquill-import-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = makeOwnFolder();
         fs::current_path(folder_);
         wordStore = WordStore{};
     }
     void TearDown() override {
         fs::current_path(home_);
-        fs::remove_all(folder_);
+        removeOwnFolder(folder_);
         wordStore = WordStore{};
     }
 
     static void writeFile(const std::string& name, const std::string& bytes) {
-        fs::create_directories("words");
-        std::ofstream("words/" + name, std::ios::binary) << bytes;
+        writeBytes(fs::path("words") / name, bytes);
     }
     // Every letter file holds one record, "<letter>word#<letter> meaning#".
     static void writeAllLetters() {

@@ -1,8 +1,8 @@
 #include "lookup/typed_lookup.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing::Contains;
 using Words = std::vector<std::string>;
 
 const Words kAllOfB = {"bEEF", "ba", "be", "bead", "beam", "beam", "bean", "bee", "by"};
@@ -62,7 +63,7 @@ TEST_P(LookUpTypedText, ChoosesTheLookupByTheFirstByteAndTheLength) {
     for (const Entry& entry : resultList) {
         if (entry == NotFoundEntry) continue;
         const LetterList& list = wordStore[letterIndex(c.typed[0])];
-        EXPECT_NE(std::find(list.begin(), list.end(), entry), list.end()) << entry.word;
+        EXPECT_THAT(list, Contains(entry));
     }
 }
 

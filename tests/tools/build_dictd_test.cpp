@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "source_dictd.h"
@@ -6,6 +7,8 @@
 #include "tests/tools/tool_test_support.h"
 
 namespace {
+
+using testing::HasSubstr;
 
 const std::vector<Definition> kDefinitions = {
     {"00-database-info", "This is a test dictionary.\nFree to copy.\n"},
@@ -25,11 +28,10 @@ TEST_P(BuildDictd, WritesEveryWordFindableWithItsMeaning) {
     ToolRun run = runTool({"build", "--dictd", (folder_ / "test.index").string(), "--out",
                            (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("read 5 entries"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("skipped 1 headwords that do not begin with a to z, such as \"3-d\""),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("replaced 1 \"#\""), std::string::npos) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("read 5 entries"));
+    EXPECT_THAT(run.out,
+                HasSubstr("skipped 1 headwords that do not begin with a to z, such as \"3-d\""));
+    EXPECT_THAT(run.out, HasSubstr("replaced 1 \"#\""));
 
     expectBuiltWords(folder_ / "words",
                      {{"caf\xE9", "caf\xE9\r\n   coffee house"},
@@ -67,12 +69,10 @@ TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
     ToolRun run = runTool({"build", "--dictd", (folder_ / "gcide.index").string(), "--out",
                            (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("read it as Windows-1252 text: it has no 00-database-utf8 entry"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("wrote 0 bytes as \"?\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("left out 1 meanings that one of them already had"), std::string::npos)
-        << run.out;
+    EXPECT_THAT(run.out,
+                HasSubstr("read it as Windows-1252 text: it has no 00-database-utf8 entry"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 0 bytes as \"?\""));
+    EXPECT_THAT(run.out, HasSubstr("left out 1 meanings that one of them already had"));
     expectBuiltWords(folder_ / "words",
                      {{"facade",
                        "Fa\xE7"
@@ -92,11 +92,9 @@ TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
                             (folder_ / "utf8").string(), "--codepage", "utf-8"});
     ASSERT_EQ(utf8.status, 0) << utf8.err;
     std::string facade = readBytes(folder_ / "utf8" / "f.txt");
-    EXPECT_NE(facade.find("Fa\xC3\xA7"
-                          "ade"),
-              std::string::npos)
-        << facade;
-    EXPECT_NE(facade.find("market\xE2\x80\x99s"), std::string::npos) << facade;
+    EXPECT_THAT(facade, HasSubstr("Fa\xC3\xA7"
+                                  "ade"));
+    EXPECT_THAT(facade, HasSubstr("market\xE2\x80\x99s"));
 }
 
 // A download cut short: the gzip stream ends before its end, which zlib
@@ -108,7 +106,7 @@ TEST_F(ToolTest, ADictzipFileCutShortIsAnError) {
     ToolRun run = runTool({"build", "--dictd", (folder_ / "test.index").string(), "--out",
                            (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.err.find("test.dict.dz: cannot be read"), std::string::npos) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("test.dict.dz: cannot be read"));
 }
 
 TEST(DictdNumber, DecodesDictdsBase64) {

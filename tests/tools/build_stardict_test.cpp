@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -9,6 +10,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
 
 // Every record has the same types, so the dictionary can be written in both
 // forms: a phonetic field, Pango markup and a sound, which holds zero bytes.
@@ -38,11 +42,10 @@ TEST_P(BuildStarDict, WritesEveryRecordAndSynonymFindableWithItsText) {
     ToolRun run =
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("read 7 entries"), std::string::npos) << run.out;
-    EXPECT_NE(
-        run.out.find("read 3 records and 4 synonyms; skipped 3 data fields that are not text"),
-        std::string::npos)
-        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("read 7 entries"));
+    EXPECT_THAT(
+        run.out,
+        HasSubstr("read 3 records and 4 synonyms; skipped 3 data fields that are not text"));
 
     // A synonym's meaning opens with the headword it stands for; "QUILL" is
     // typed as "Quill" is, and merges with it.
@@ -88,10 +91,9 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
     ToolRun run =
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("skipped 5 data fields"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("left out 1 pronunciations"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("found 1 fields of locale text that are not UTF-8"), std::string::npos)
-        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("skipped 5 data fields"));
+    EXPECT_THAT(run.out, HasSubstr("left out 1 pronunciations"));
+    EXPECT_THAT(run.out, HasSubstr("found 1 fields of locale text that are not UTF-8"));
     expectBuiltWords(folder_ / "words",
                      {{"html", "First\xA0one\r\nsecond paragraph\r\nnext line\r\none\r\ntwo"},
                       {"xdxf", "xdxf\r\n/eks/ a format"},
@@ -130,12 +132,9 @@ TEST_F(BuildStarDictFields, FindsAHeadwordWithADiacriticByItsBaseLetter) {
     ASSERT_TRUE(loadWords(folder_));
     const Entry* found = findWord("uber");
     ASSERT_NE(found, nullptr) << run.out;
-    EXPECT_EQ(found->meaning.rfind("\xFC"
-                                   "ber",
-                                   0),
-              0u)
-        << found->meaning;
-    EXPECT_NE(found->meaning.find("prep. over, above"), std::string::npos) << found->meaning;
+    EXPECT_THAT(found->meaning, StartsWith("\xFC"
+                                           "ber"));
+    EXPECT_THAT(found->meaning, HasSubstr("prep. over, above"));
 }
 
 // Damaged dictionaries, as downloads can be: each is a clear error, and no
@@ -221,12 +220,12 @@ TEST_F(BuildStarDictDamaged, FailsWithAClearErrorAndReadsNothingOutsideTheFiles)
         ToolRun run = runTool({"build", "--stardict", (dir / "d.ifo").string(), "--out",
                                (folder_ / "words").string()});
         EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_NE(run.err.find(damaged.message), std::string::npos) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(damaged.message));
     }
     ToolRun run = runTool({"build", "--stardict", (folder_ / "d.idx").string(), "--out",
                            (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("ends in .ifo"), std::string::npos) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("ends in .ifo"));
 }
 
 }  // namespace

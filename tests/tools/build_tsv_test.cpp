@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/tool_test_support.h"
 
 namespace {
+
+using testing::HasSubstr;
 
 using BuildTsv = ToolTest;
 
@@ -31,17 +34,13 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
         {"build", "--tsv", (folder_ / "list.tsv").string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    EXPECT_NE(run.out.find("read 13 entries"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("wrote 9 words"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("merged 2 entries"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("skipped 2 headwords that do not begin with a to z, such as "
-                           "\"9lives\", \"\xCF\x89mega\""),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("replaced 2 \"#\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("wrote 3 characters as \"?\" that code page 1252 cannot hold"),
-              std::string::npos)
-        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("read 13 entries"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 9 words"));
+    EXPECT_THAT(run.out, HasSubstr("merged 2 entries"));
+    EXPECT_THAT(run.out, HasSubstr("skipped 2 headwords that do not begin with a to z, such as "
+                                   "\"9lives\", \"\xCF\x89mega\""));
+    EXPECT_THAT(run.out, HasSubstr("replaced 2 \"#\""));
+    EXPECT_THAT(run.out, HasSubstr("wrote 3 characters as \"?\" that code page 1252 cannot hold"));
 
     expectBuiltWords(folder_ / "words",
                      {{"apple", "first apple\r\nsecond line\r\n\r\nan Apple No. with a hash"},
@@ -69,7 +68,7 @@ TEST_F(BuildTsv, ConvertsIntoTheCodePageAsked) {
     ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
                            (folder_ / "words").string(), "--codepage=1251"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("skipped 1 headwords"), std::string::npos) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("skipped 1 headwords"));
     expectBuiltWords(folder_ / "words", {{"zhe", "\xC6"}});
 }
 
@@ -96,8 +95,7 @@ TEST_P(BuildTsvFaithfully, WritesWhatTheSourceSays) {
     ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
                            (folder_ / "words").string(), "--codepage", c.codePage});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string& line : c.report)
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin\n" << run.out;
+    for (const std::string& line : c.report) EXPECT_THAT(run.out, HasSubstr(line));
     expectBuiltWords(folder_ / "words", c.words);
 }
 
@@ -201,15 +199,14 @@ TEST_F(BuildTsv, ReportsEachKindOfSkippedHeadwordOnce) {
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "list.tsv").string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("skipped 5 headwords that do not begin with a to z, such as \"1a\", "
-                           "\"-x\", \"\xCE\xB1lpha\"\n"
-                           "  1 is empty\n"
-                           "  2 begin with a digit, such as \"1a\", \"2b\"\n"
-                           "  1 begins with another ASCII character, such as \"-x\"\n"
-                           "  1 begins with a character that has no base letter a to z, such as "
-                           "\"\xCE\xB1lpha\"\n"),
-              std::string::npos)
-        << run.out;
+    EXPECT_THAT(run.out,
+                HasSubstr("skipped 5 headwords that do not begin with a to z, such as \"1a\", "
+                          "\"-x\", \"\xCE\xB1lpha\"\n"
+                          "  1 is empty\n"
+                          "  2 begin with a digit, such as \"1a\", \"2b\"\n"
+                          "  1 begins with another ASCII character, such as \"-x\"\n"
+                          "  1 begins with a character that has no base letter a to z, such as "
+                          "\"\xCE\xB1lpha\"\n"));
     expectBuiltWords(folder_ / "words", {{"ok", "fine"}});
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/tools/build_expectations.h"
@@ -8,37 +9,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
 using BuildWordNet = ToolTest;
 
 // A tiny database: "quill" as two nouns and a verb, a lemma in two synsets'
 // words, a "#" in a gloss, a lemma in UTF-8, one beginning with a dot and
-// one in upper case.
+// one in upper case; index lines with pointer symbols, and no exception lists.
 void writeDatabase(const fs::path& dir, bool breakAnOffset = false) {
-    DataFile noun, verb, adj, adv;
+    Database db;
+    db.exceptionLists = false;
+    DataFile& noun = db.data[kNoun];
     noun.add("pen",
              "06 n 02 quill 0 quill_pen 0 001 @ 00000000 n 0000 | pen made from a bird's "
              "feather");
     noun.add("spine", "05 n 01 quill 0 000 | a stiff hollow protective spine; \"a #2 spine\"");
     noun.add("cafe", "06 n 01 caf\xC3\xA9 0 000 | a small restaurant");
     noun.add("rifle", "06 n 01 .22 0 000 | a rifle");
-    verb.add("pleat", "35 v 01 quill 0 000 01 + 08 00 | press pleats into");
-    adj.add("zany", "00 s 01 zany 0 000 | ludicrous");
+    db.data[kVerb].add("pleat", "35 v 01 quill 0 000 01 + 08 00 | press pleats into");
+    db.data[kAdj].add("zany", "00 s 01 zany 0 000 | ludicrous");
 
-    std::string spine = breakAnOffset ? "00000001" : noun.offsets["spine"];
-    writeBytes(dir / "data.noun", noun.bytes);
-    writeBytes(dir / "data.verb", verb.bytes);
-    writeBytes(dir / "data.adj", adj.bytes);
-    writeBytes(dir / "data.adv", adv.bytes);
-    writeBytes(dir / "index.noun", std::string(kTestLicenseHeader) + ".22 n 1 0 1 0 " +
-                                       noun.offsets["rifle"] + "  \ncaf\xC3\xA9 n 1 0 1 0 " +
-                                       noun.offsets["cafe"] + "  \nquill n 2 1 @ 2 1 " + spine +
-                                       " " + noun.offsets["pen"] + "  \nquill_pen n 1 1 @ 1 0 " +
-                                       noun.offsets["pen"] + "  \n");
-    writeBytes(dir / "index.verb", std::string(kTestLicenseHeader) + "quill v 1 0 1 0 " +
-                                       verb.offsets["pleat"] + "  \n");
-    writeBytes(dir / "index.adj",
-               std::string(kTestLicenseHeader) + "Zany a 1 0 1 0 " + adj.offsets["zany"] + "  \n");
-    writeBytes(dir / "index.adv", kTestLicenseHeader);
+    // Only the index line of "quill" names the spine.
+    if (breakAnOffset) noun.offsets["spine"] = "00000001";
+    db.lemma(kNoun, ".22", {"rifle"});
+    db.lemma(kNoun, "caf\xC3\xA9", {"cafe"});
+    db.lemma(kNoun, "quill", {"spine", "pen"}, {"@"});
+    db.lemma(kNoun, "quill_pen", {"pen"}, {"@"});
+    db.lemma(kVerb, "quill", {"pleat"});
+    db.lemma(kAdj, "Zany", {"zany"});
+    db.write(dir);
 }
 
 ToolRun buildFrom(const fs::path& folder) {
@@ -50,10 +50,9 @@ TEST_F(BuildWordNet, WritesEveryLemmaWithItsNumberedSenses) {
     writeDatabase(folder_ / "wordnet");
     ToolRun run = buildFrom(folder_);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("skipped 1 headwords that do not begin with a to z, such as \".22\""),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("replaced 1 \"#\""), std::string::npos) << run.out;
+    EXPECT_THAT(run.out,
+                HasSubstr("skipped 1 headwords that do not begin with a to z, such as \".22\""));
+    EXPECT_THAT(run.out, HasSubstr("replaced 1 \"#\""));
 
     expectBuiltWords(folder_ / "words",
                      {{"quill",
@@ -66,13 +65,10 @@ TEST_F(BuildWordNet, WritesEveryLemmaWithItsNumberedSenses) {
     EXPECT_EQ(readBytes(folder_ / "words" / "LICENSE.txt"),
               "This is a test license.\r\nKeep it.\r\n");
     // Nothing is written beside the words folder.
-    std::size_t entries = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-        EXPECT_TRUE(entry.path().filename() == "words" || entry.path().filename() == "wordnet")
-            << entry.path();
-        ++entries;
-    }
-    EXPECT_EQ(entries, 2u);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, UnorderedElementsAre("wordnet", "words"));
 }
 
 // Each sense names the other words of its synset as WordNet's browser does,
@@ -205,9 +201,7 @@ TEST_F(BuildWordNet, NamesTheIndexLineWhoseOffsetHoldsNoSynset) {
     writeDatabase(folder_ / "wordnet", true);
     ToolRun run = buildFrom(folder_);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("index.noun line 5: no synset at offset 00000001 of data.noun"),
-              std::string::npos)
-        << run.err;
+    EXPECT_THAT(run.err, HasSubstr("index.noun line 5: no synset at offset 00000001 of data.noun"));
     EXPECT_FALSE(fs::exists(folder_ / "words"));
 }
 
@@ -240,7 +234,7 @@ TEST_F(BuildWordNet, NamesTheBrokenLine) {
         db.write(folder_ / "wordnet");
         ToolRun run = buildFrom(folder_);
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(c.expectedError), std::string::npos) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(c.expectedError));
         EXPECT_FALSE(fs::exists(folder_ / "words"));
     }
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/tools/tool_test_support.h"
@@ -5,6 +6,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::HasSubstr;
 
 // One word file with a fault (or none); the other 25 files are empty.
 struct CheckCase {
@@ -19,19 +22,25 @@ void PrintTo(const CheckCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// An empty word file in words for every letter but except.
+void writeEmptyWordFiles(const fs::path& words, char except = 0) {
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (letter != except) writeBytes(words / (std::string(1, letter) + ".txt"), "");
+    }
+}
+
 class Check : public ToolTest, public testing::WithParamInterface<CheckCase> {};
 
 TEST_P(Check, NamesEachProblem) {
     const CheckCase& c = GetParam();
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        writeBytes(folder_ / "words" / (std::string(1, letter) + ".txt"), "");
+    writeEmptyWordFiles(folder_ / "words");
     writeBytes(folder_ / "words" / (std::string(1, c.letter) + ".txt"), c.bytes);
 
     ToolRun run = runTool({"check", (folder_ / "words").string()});
     EXPECT_EQ(run.status, c.status) << run.out;
-    EXPECT_NE(run.out.find(c.report), std::string::npos) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(c.report));
     std::string verdict = c.status == 0 ? "check: ok" : "check: FAILED: 1 of 26 files";
-    EXPECT_NE(run.out.find(verdict), std::string::npos) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(verdict));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,18 +72,14 @@ TEST_F(ToolTest, CheckFailsWhenAFileCannotBeRead) {
     for (bool directory : {false, true}) {
         SCOPED_TRACE(directory ? "a directory" : "missing");
         fs::remove_all(folder_ / "words");
-        for (char letter = 'a'; letter <= 'z'; ++letter) {
-            if (letter != 'm')
-                writeBytes(folder_ / "words" / (std::string(1, letter) + ".txt"), "");
-        }
+        writeEmptyWordFiles(folder_ / "words", 'm');
         if (directory) fs::create_directories(folder_ / "words" / "m.txt");
         ToolRun run = runTool({"check", (folder_ / "words").string()});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.out.find("m.txt: cannot be read: the program stops with \"Importing Words "
-                               "Failed\""),
-                  std::string::npos)
-            << run.out;
-        EXPECT_NE(run.out.find("n.txt: 0 entries, ok"), std::string::npos) << run.out;
+        EXPECT_THAT(run.out,
+                    HasSubstr("m.txt: cannot be read: the program stops with \"Importing Words "
+                              "Failed\""));
+        EXPECT_THAT(run.out, HasSubstr("n.txt: 0 entries, ok"));
     }
 }
 

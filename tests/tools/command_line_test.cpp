@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/tools/tool_test_support.h"
@@ -5,6 +6,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::HasSubstr;
 
 // "{dir}" in an argument stands for the test's folder, which holds a good
 // word list ok.tsv, a bad one bad.tsv and nothing else.
@@ -34,7 +37,7 @@ TEST_P(CommandLine, ExitsWithStatusAndMessage) {
     ToolRun run = runTool(args);
     EXPECT_EQ(run.status, c.status) << run.out << run.err;
     const std::string& shown = c.status == 0 ? run.out : run.err;
-    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    EXPECT_THAT(shown, HasSubstr(c.message));
     // A failed build leaves nothing behind.
     if (c.status != 0) {
         EXPECT_FALSE(fs::exists(folder_ / "out"));

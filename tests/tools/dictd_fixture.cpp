@@ -2,17 +2,6 @@
 
 #include "tests/tools/tool_test_support.h"
 
-std::string dictdNumber(unsigned long long number) {
-    static const char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    do {
-        text.insert(text.begin(), kDigits[number % 64]);
-        number /= 64;
-    } while (number > 0);
-    return text;
-}
-
 void writeDictd(const std::filesystem::path& base, const std::vector<Definition>& definitions,
                 bool compressed) {
     std::string index;

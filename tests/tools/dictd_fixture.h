@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-// Small dictd dictionaries written by the tests.
+#include "tests/support/dictd_number.h"
 
-// number as a dictd index writes offsets and lengths: base 64, "A" to "/".
-std::string dictdNumber(unsigned long long number);
+// Small dictd dictionaries written by the tests.
 
 struct Definition {
     std::string headword;

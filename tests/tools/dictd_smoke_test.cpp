@@ -1,5 +1,5 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <set>
@@ -13,18 +13,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing::HasSubstr;
+
 // Debian's dictd dictionaries (dict-gcide, dict-freedict-*), built whole and
 // held against their own files, read here without the tool's reader.
 const char kDictd[] = "/usr/share/dictd/";
 
 std::string gunzip(const fs::path& file) {
     std::string bytes;
-    gzFile in = gzopen(file.string().c_str(), "rb");
-    if (in == nullptr) return bytes;
-    char chunk[1 << 16];
-    int got;
-    while ((got = gzread(in, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
-    gzclose(in);
+    EXPECT_TRUE(readInflated(file, bytes)) << file;
     return bytes;
 }
 
@@ -109,6 +106,14 @@ class DictdSmoke : public ToolTest {
         return count;
     }
 
+    // The source holds "??" only in pronunciations, which code page 1252
+    // cannot hold and are left out; nothing else became a run of "?".
+    void expectNoRunOfQuestionMarksMadeUp(const std::string& name) {
+        ASSERT_EQ(doubleQuestionMarksOutsideIpa(gunzip(std::string(kDictd) + name + ".dict.dz")),
+                  0u);
+        EXPECT_EQ(meaningsWith("??"), 0u);
+    }
+
     void expectOpensWith(const char* word, std::initializer_list<const char*> spellings) {
         const Entry* found = findWord(word);
         ASSERT_NE(found, nullptr) << word;
@@ -134,14 +139,8 @@ TEST_F(DictdSmoke, GermanEnglishFindsWordsThatBeginWithAnUmlaut) {
                                 "ffnung"});
     expectOpensWith("arger", {"\xC4rger"});
     expectOpensWith("sch\xF6n", {"sch\xF6n"});
-    // The source holds "??" only in pronunciations, which code page 1252
-    // cannot hold and are left out; nothing else became a run of "?".
-    ASSERT_EQ(
-        doubleQuestionMarksOutsideIpa(gunzip(std::string(kDictd) + "freedict-deu-eng.dict.dz")),
-        0u);
-    EXPECT_EQ(meaningsWith("??"), 0u);
-    EXPECT_NE(run_.out.find("pronunciations that code page 1252 cannot hold whole"),
-              std::string::npos);
+    expectNoRunOfQuestionMarksMadeUp("freedict-deu-eng");
+    EXPECT_THAT(run_.out, HasSubstr("pronunciations that code page 1252 cannot hold whole"));
 }
 
 TEST_F(DictdSmoke, FrenchEnglishFindsWordsThatBeginWithAnAccent) {
@@ -152,11 +151,8 @@ TEST_F(DictdSmoke, FrenchEnglishFindsWordsThatBeginWithAnAccent) {
     expectOpensWith("oeuvre", {"\x9Cuvre"});
     expectOpensWith("eclair", {"\xE9"
                                "clair"});
-    ASSERT_EQ(
-        doubleQuestionMarksOutsideIpa(gunzip(std::string(kDictd) + "freedict-fra-eng.dict.dz")),
-        0u);
-    EXPECT_EQ(meaningsWith("??"), 0u);
-    EXPECT_NE(run_.out.find("skipped 0 headwords"), std::string::npos) << run_.out;
+    expectNoRunOfQuestionMarksMadeUp("freedict-fra-eng");
+    EXPECT_THAT(run_.out, HasSubstr("skipped 0 headwords"));
 }
 
 TEST_F(DictdSmoke, GcideHoldsEachDefinitionOnceAndItsEightBitText) {
@@ -180,14 +176,14 @@ TEST_F(DictdSmoke, GcideHoldsEachDefinitionOnceAndItsEightBitText) {
     expectOpensWith("neath", {"'Neath"});
     expectOpensWith("twixt", {"'Twixt"});
     ASSERT_NE(findWord("etude"), nullptr);
-    EXPECT_NE(findWord("etude")->meaning.find("'Etude"), std::string::npos);
+    EXPECT_THAT(findWord("etude")->meaning, HasSubstr("'Etude"));
     // Its few bytes above 0x7F are Windows-1252.
     EXPECT_GE(meaningsWith("fa\xE7"
                            "ade of the Shir Dor"),
               1u);
     EXPECT_GE(meaningsWith("stock market\x92s drop"), 1u);
     EXPECT_EQ(meaningsWith("fa?ade of the Shir Dor"), 0u);
-    EXPECT_NE(run_.out.find("read it as Windows-1252 text"), std::string::npos) << run_.out;
+    EXPECT_THAT(run_.out, HasSubstr("read it as Windows-1252 text"));
 }
 
 }  // namespace

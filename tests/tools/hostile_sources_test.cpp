@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@ void PrintTo(const HostileSource& source, std::ostream* out) {
 }
 
 namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
 
 // An --out folder that already holds word files and a user's own files.
 void writeKnownOut(const fs::path& out) {
@@ -43,11 +47,9 @@ TEST_P(HostileBuild, EndsWithOneMessageAndStatusOneAndLeavesOutAsItWas) {
 
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("wordquill-words build: ", 0), 0u) << run.err;
+    EXPECT_THAT(run.err, StartsWith("wordquill-words build: "));
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    for (const std::string& words : source.expected)
-        EXPECT_NE(run.err.find(words), std::string::npos) << "expected: " << words << "\n"
-                                                          << run.err;
+    for (const std::string& words : source.expected) EXPECT_THAT(run.err, HasSubstr(words));
     const std::map<std::string, std::string> after = listFolder(out);
     EXPECT_TRUE(after == before) << "before:\n"
                                  << describeListing(before) << "after:\n"

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "tests/tools/build_expectations.h"
+#include "tests/tools/dictd_fixture.h"
 #include "tests/tools/tool_test_support.h"
 #include "word_folder.h"
 
@@ -12,11 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A plain dictd dictionary: its info, then one word. Offsets and lengths are
-// in dictd's base 64 (L is 11, O is 14).
-void writeDictd(const fs::path& folder) {
-    writeBytes(folder / "new.index", "00-database-info\tA\tL\nquill\tL\tO\n");
-    writeBytes(folder / "new.dict", "Test info.\nquill\n  a pen\n");
+using testing::HasSubstr;
+
+// A plain dictd dictionary, folder/new.index and new.dict: its info, then one
+// word.
+void writeNewDictd(const fs::path& folder) {
+    writeDictd(folder / "new",
+               {{"00-database-info", "Test info.\n"}, {"quill", "quill\n  a pen\n"}}, false);
 }
 
 // Builds a words folder the way a user has one: a build from an older list,
@@ -58,9 +62,8 @@ TEST_P(FailedBuild, LeavesTheWordsFolderAsItWas) {
 
     ToolRun run = runTool(args);
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.err.find(std::string(c.folderInWords) + ": is a folder"), std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("is left as it was"), std::string::npos) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(std::string(c.folderInWords) + ": is a folder"));
+    EXPECT_THAT(run.err, HasSubstr("is left as it was"));
     // Every file in the words folder as it was, and nothing new beside it.
     EXPECT_EQ(listFolder(folder_), before);
 }
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedBuildCase{
             "DictdWithItsInfoFileNameAFolder", "INFO.txt", false,
             [](const fs::path& folder) {
-                writeDictd(folder);
+                writeNewDictd(folder);
                 return std::vector<std::string>{"--dictd", (folder / "new.index").string()};
             }},
         FailedBuildCase{"WordNetWithItsLicenseFileNameAFolder", "LICENSE.txt", true,
@@ -95,7 +98,7 @@ TEST_F(OutputFolder, ABuildReplacesTheFilesItWritesAndKeepsTheOthers) {
     // used nor removed.
     writeBytes(folder_ / "words.wordquill-new" / "user.txt", "user");
     writeBytes(folder_ / "words.wordquill-old" / "user.txt", "user");
-    writeDictd(folder_);
+    writeNewDictd(folder_);
     std::map<std::string, std::string> before = listFolder(folder_);
 
     ToolRun run = runTool({"build", "--dictd", (folder_ / "new.index").string(), "--out",
@@ -143,7 +146,7 @@ TEST_F(OutputFolder, AnOutThatIsAFileIsLeftAsItWas) {
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.err.find("words: is a file, not a folder"), std::string::npos) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("words: is a file, not a folder"));
     EXPECT_EQ(listFolder(folder_), before);
 }
 
@@ -157,8 +160,8 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
 
     // Into a folder that is not there, with parents that are not there.
     EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "one" / "two" / "words", error));
-    EXPECT_NE(error.find("x.txt: cannot be written"), std::string::npos) << error;
-    EXPECT_NE(error.find("was not created"), std::string::npos) << error;
+    EXPECT_THAT(error, HasSubstr("x.txt: cannot be written"));
+    EXPECT_THAT(error, HasSubstr("was not created"));
     EXPECT_TRUE(listFolder(folder_).empty());
 
     // Into a folder that is there.
@@ -166,8 +169,8 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     std::map<std::string, std::string> before = listFolder(folder_);
     error.clear();
     EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "words", error));
-    EXPECT_NE(error.find("x.txt: cannot be written"), std::string::npos) << error;
-    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
+    EXPECT_THAT(error, HasSubstr("x.txt: cannot be written"));
+    EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
 }
 
@@ -185,35 +188,56 @@ TEST_F(OutputFolder, ReplacingMovesTheNewFilesInAndDropsTheOldOnes) {
                                                                        {"to/other.txt", "other"}}));
 }
 
-// The new folder lacks c.txt: by then a.txt and b.txt are moved in, old a.txt
-// and old c.txt moved out, and all of it has to go back.
-TEST_F(OutputFolder, AMoveThatFailsHalfWayIsUndone) {
-    writeBytes(folder_ / "new" / "a.txt", "new a");
-    writeBytes(folder_ / "new" / "b.txt", "new b");
-    writeBytes(folder_ / "new" / "d.txt", "new d");
-    writeBytes(folder_ / "to" / "a.txt", "old a");
-    writeBytes(folder_ / "to" / "c.txt", "old c");
-    writeBytes(folder_ / "to" / "other.txt", "other");
+// A replace that fails: what it had moved goes back, and both folders are
+// left as they were.
+struct FailedReplaceCase {
+    const char* name;
+    std::map<std::string, std::string> files;  // the test's folder: new/ and to/
+    std::vector<std::string> names;            // the files to move from new/ into to/
+    const char* error;                         // the file and the problem the error names
+};
+
+void PrintTo(const FailedReplaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailedReplace : public ToolTest, public testing::WithParamInterface<FailedReplaceCase> {};
+
+TEST_P(FailedReplace, LeavesBothFoldersAsTheyWere) {
+    const FailedReplaceCase& c = GetParam();
+    for (const auto& [name, bytes] : c.files) writeBytes(folder_ / name, bytes);
     std::map<std::string, std::string> before = listFolder(folder_);
     std::string error;
-    EXPECT_FALSE(
-        replaceFiles(folder_ / "new", {"a.txt", "b.txt", "c.txt", "d.txt"}, folder_ / "to", error));
-    EXPECT_NE(error.find("c.txt: cannot be moved to"), std::string::npos) << error;
-    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
+    EXPECT_FALSE(replaceFiles(folder_ / "new", c.names, folder_ / "to", error));
+    EXPECT_THAT(error, HasSubstr(c.error));
+    EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
 }
 
-TEST_F(OutputFolder, NothingIsMovedWhenANameIsAFolder) {
-    writeBytes(folder_ / "new" / "a.txt", "new a");
-    writeBytes(folder_ / "new" / "b.txt", "new b");
-    writeBytes(folder_ / "to" / "a.txt", "old a");
-    writeBytes(folder_ / "to" / "b.txt" / "inside.txt", "in the way");
-    std::map<std::string, std::string> before = listFolder(folder_);
-    std::string error;
-    EXPECT_FALSE(replaceFiles(folder_ / "new", {"a.txt", "b.txt"}, folder_ / "to", error));
-    EXPECT_NE(error.find("b.txt: is a folder"), std::string::npos) << error;
-    EXPECT_NE(error.find("is left as it was"), std::string::npos) << error;
-    EXPECT_EQ(listFolder(folder_), before);
-}
+const FailedReplaceCase kFailedReplaces[] = {
+    // The new folder lacks c.txt: by then a.txt and b.txt are moved in, old
+    // a.txt and old c.txt moved out, and all of it has to go back.
+    {"AMoveThatFailsHalfWayIsUndone",
+     {{"new/a.txt", "new a"},
+      {"new/b.txt", "new b"},
+      {"new/d.txt", "new d"},
+      {"to/a.txt", "old a"},
+      {"to/c.txt", "old c"},
+      {"to/other.txt", "other"}},
+     {"a.txt", "b.txt", "c.txt", "d.txt"},
+     "c.txt: cannot be moved to"},
+    {"NothingIsMovedWhenANameIsAFolder",
+     {{"new/a.txt", "new a"},
+      {"new/b.txt", "new b"},
+      {"to/a.txt", "old a"},
+      {"to/b.txt/inside.txt", "in the way"}},
+     {"a.txt", "b.txt"},
+     "b.txt: is a folder"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedReplace, testing::ValuesIn(kFailedReplaces),
+                         [](const testing::TestParamInfo<FailedReplaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

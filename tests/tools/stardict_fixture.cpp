@@ -12,15 +12,8 @@ bool isUpper(char type) {
     return type >= 'A' && type <= 'Z';
 }
 
-}  // namespace
-
-std::string bigEndian32(unsigned long long number) {
-    std::string bytes;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes += static_cast<char>((number >> shift) & 0xFF);
-    return bytes;
-}
-
+// The .dict bytes of one record in the typed form or, with sameTypes, without
+// type letters and with the last field running to the end.
 std::string starDictData(const StarDictRecord& record, bool sameTypes) {
     std::string data;
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
@@ -32,6 +25,15 @@ std::string starDictData(const StarDictRecord& record, bool sameTypes) {
         if (!isUpper(field.type) && !last) data += '\0';
     }
     return data;
+}
+
+}  // namespace
+
+std::string bigEndian32(unsigned long long number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((number >> shift) & 0xFF);
+    return bytes;
 }
 
 fs::path writeStarDict(const fs::path& base, const std::vector<StarDictRecord>& records,

@@ -30,10 +30,6 @@ struct StarDictLayout {
 // The 32-bit big-endian bytes of number.
 std::string bigEndian32(unsigned long long number);
 
-// The .dict bytes of one record in the typed form or, with sameTypes, without
-// type letters and with the last field running to the end.
-std::string starDictData(const StarDictRecord& record, bool sameTypes);
-
 // Writes base.ifo, base.idx, base.dict (or their compressed forms) and
 // base.syn when there are synonyms. Returns the path of base.ifo.
 std::filesystem::path writeStarDict(const std::filesystem::path& base,

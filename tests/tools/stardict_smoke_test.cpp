@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::HasSubstr;
 
 // A word of a real dictionary: as its index spells it (what sdcv is asked) and
 // as the program finds it.
@@ -110,12 +113,10 @@ TEST_P(StarDictSmoke, BuildsTheRealDictionaryAndAgreesWithSdcv) {
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string(),
                  "--codepage", std::to_string(package.codePage)});
     ASSERT_EQ(build.status, 0) << build.err;
-    EXPECT_NE(build.out.find("read " + std::to_string(package.records) + " records"),
-              std::string::npos)
-        << build.out;
+    EXPECT_THAT(build.out, HasSubstr("read " + std::to_string(package.records) + " records"));
     ToolRun check = runTool({"check", (folder_ / "words").string()});
     EXPECT_EQ(check.status, 0) << check.out;
-    EXPECT_NE(check.out.find("check: ok"), std::string::npos) << check.out;
+    EXPECT_THAT(check.out, HasSubstr("check: ok"));
     EXPECT_FALSE(readBytes(folder_ / "words" / "INFO.txt").empty());
 
     ASSERT_TRUE(loadWords(folder_));

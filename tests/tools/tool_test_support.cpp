@@ -2,20 +2,12 @@
 
 #include <zlib.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
-
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
-#include <unistd.h>
-#endif
 
 #include "lookup/result_list.h"
 #include "lookup/typed_lookup.h"
 #include "store/import_words.h"
+#include "tests/support/own_folder.h"
 #include "words_tool.h"
 
 namespace fs = std::filesystem;
@@ -28,12 +20,6 @@ ToolRun runTool(const std::vector<std::string>& args) {
     run.out = out.str();
     run.err = err.str();
     return run;
-}
-
-void writeBytes(const fs::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string gzipped(const std::string& bytes) {
@@ -50,11 +36,6 @@ std::string gzipped(const std::string& bytes) {
     out.resize(stream.total_out);
     deflateEnd(&stream);
     return out;
-}
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::map<std::string, std::string> listFolder(const fs::path& dir) {
@@ -104,19 +85,10 @@ const Entry* findWord(std::string_view word) {
 }
 
 void ToolTest::SetUp() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-    for (char& c : name) {
-        if (c == '/') c = '-';
-    }
-    folder_ =
-        fs::temp_directory_path() / ("wordquill-words-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = makeOwnFolder();
 }
 
 void ToolTest::TearDown() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    removeOwnFolder(folder_);
     wordStore = WordStore{};
 }

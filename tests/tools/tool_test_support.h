@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/entry.h"
+#include "tests/support/file_bytes.h"
 
 // What one run of wordquill-words reported.
 struct ToolRun {
@@ -19,9 +20,6 @@ struct ToolRun {
 
 // Runs the tool in-process, as the command line "wordquill-words args...".
 ToolRun runTool(const std::vector<std::string>& args);
-
-void writeBytes(const std::filesystem::path& file, std::string_view bytes);
-std::string readBytes(const std::filesystem::path& file);
 
 // bytes compressed in the gzip format, as NAME.dict.dz and NAME.idx.gz are.
 std::string gzipped(const std::string& bytes);
@@ -50,8 +48,7 @@ bool haveRealWordNet();
 // Builds the real WordNet into folder/words.
 ToolRun buildRealWordNet(const std::filesystem::path& folder);
 
-// Each test gets its own empty folder, removed afterwards; the process id
-// keeps parallel builds of the tests apart.
+// Each test gets its own empty folder (makeOwnFolder), removed afterwards.
 class ToolTest : public testing::Test {
   protected:
     void SetUp() override;

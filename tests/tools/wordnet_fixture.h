@@ -27,9 +27,13 @@ struct Database {
     std::string index[4] = {kTestLicenseHeader, kTestLicenseHeader, kTestLicenseHeader,
                             kTestLicenseHeader};
     std::string exceptions[4];
+    // False: no exception lists are written at all, as a database may lack them.
+    bool exceptionLists = true;
 
-    // An index line for lemma in part, naming the synsets keys of data[part].
-    void lemma(int part, const std::string& lemma, const std::vector<std::string>& keys);
+    // An index line for lemma in part, naming the synsets keys of data[part]
+    // and the pointer symbols pointers (such as "@").
+    void lemma(int part, const std::string& lemma, const std::vector<std::string>& keys,
+               const std::vector<std::string>& pointers = {});
 
     void write(const std::filesystem::path& dir) const;
 };

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing::HasSubstr;
+using testing::StartsWith;
+
 using WordNetSmoke = ToolTest;
 
 TEST_F(WordNetSmoke, BuildsTheRealDictionaryAndFindsKnownWords) {
@@ -20,7 +24,7 @@ TEST_F(WordNetSmoke, BuildsTheRealDictionaryAndFindsKnownWords) {
     ASSERT_EQ(build.status, 0) << build.err;
     ToolRun check = runTool({"check", (folder_ / "words").string()});
     ASSERT_EQ(check.status, 0) << check.out;
-    EXPECT_NE(check.out.find("check: ok"), std::string::npos) << check.out;
+    EXPECT_THAT(check.out, HasSubstr("check: ok"));
 
     ASSERT_TRUE(loadWords(folder_));
     std::size_t words = 0;
@@ -29,17 +33,14 @@ TEST_F(WordNetSmoke, BuildsTheRealDictionaryAndFindsKnownWords) {
     for (const char* word : {"dictionary", "quill", "new york", "zebra", "a"}) {
         const Entry* found = findWord(word);
         ASSERT_NE(found, nullptr) << word;
-        EXPECT_EQ(found->meaning.rfind("1. (", 0), 0u) << word << ": " << found->meaning;
+        EXPECT_THAT(found->meaning, StartsWith("1. (")) << word;
     }
-    EXPECT_NE(
-        findWord("quill")->meaning.find("1. (noun) quill pen: pen made from a bird's feather"),
-        std::string::npos)
-        << findWord("quill")->meaning;
+    EXPECT_THAT(findWord("quill")->meaning,
+                HasSubstr("1. (noun) quill pen: pen made from a bird's feather"));
     // An irregular form leads to its base word and its senses.
     const Entry* geese = findWord("geese");
     ASSERT_NE(geese, nullptr);
-    EXPECT_EQ(geese->meaning.rfind("plural of goose\r\n1. (noun) web-footed", 0), 0u)
-        << geese->meaning;
+    EXPECT_THAT(geese->meaning, StartsWith("plural of goose\r\n1. (noun) web-footed"));
     std::size_t underscores = 0;
     for (const LetterList& list : wordStore) {
         for (const Entry& entry : list)
@@ -47,8 +48,7 @@ TEST_F(WordNetSmoke, BuildsTheRealDictionaryAndFindsKnownWords) {
     }
     EXPECT_EQ(underscores, 0u);
     // The license travels with the word files.
-    EXPECT_NE(readBytes(folder_ / "words" / "LICENSE.txt").find("Princeton University"),
-              std::string::npos);
+    EXPECT_THAT(readBytes(folder_ / "words" / "LICENSE.txt"), HasSubstr("Princeton University"));
 }
 
 // What WordNet's own browser shows for "wn WORD -over": each part of speech

@@ -3,10 +3,10 @@
 // as Unicode, held against the source's own text of the entry. CTest gives
 // each run its pack, word and locale in the environment (see
 // tests/windows/CMakeLists.txt, which takes them from packaging/packs.tsv).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +17,8 @@
 #include "tests/windows/test_folder.h"
 
 namespace {
+
+using testing::Contains;
 
 struct PackCase {
     std::string folder;        // the built pack, as a user unpacks it: README.txt and words
@@ -234,7 +236,7 @@ TEST_F(PackWindow, StillAnswersUnderAnotherCodePage) {
     setWindowText(GetDlgItem(window_, IDC_WORD), prefix);
     std::vector<std::string> items = listBoxItems(GetDlgItem(window_, IDC_WORD_LIST));
     EXPECT_GT(items.size(), 1u);
-    EXPECT_NE(std::find(items.begin(), items.end(), pack_.word), items.end());
+    EXPECT_THAT(items, Contains(pack_.word));
     expectClosesWithZero();
 }
 

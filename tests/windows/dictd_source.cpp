@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "gzip_file.h"
-#include "source_dictd.h"
+#include "tests/support/dictd_number.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ bool findSpans(const std::string& index, const std::string& word, std::vector<Sp
         Span span;
         std::string length = line.substr(second + 1);
         if (!length.empty() && length.back() == '\r') length.pop_back();
-        if (!decodeDictdNumber(line.substr(first + 1, second - first - 1), span.offset) ||
-            !decodeDictdNumber(length, span.length)) {
+        if (!readDictdNumber(line.substr(first + 1, second - first - 1), span.offset) ||
+            !readDictdNumber(length, span.length)) {
             error = index + ": a line for " + word + " has no offset and length: " + line;
             return false;
         }
@@ -60,10 +60,11 @@ bool readDictdDefinitions(const std::string& index, const std::string& word,
     if (!findSpans(index, word, spans, error)) return false;
     std::string base = index.substr(0, index.size() - suffix.size());
     std::string definitions;
-    std::string plainError;
-    if (!readGzipOrPlainFile(base + ".dict.dz", definitions, error) &&
-        !readGzipOrPlainFile(base + ".dict", definitions, plainError))
+    if (!readInflated(base + ".dict.dz", definitions) &&
+        !readInflated(base + ".dict", definitions)) {
+        error = base + ".dict.dz: cannot be read, nor can " + base + ".dict";
         return false;
+    }
     for (const Span& span : spans) {
         if (span.offset > definitions.size() || span.length > definitions.size() - span.offset) {
             error = base + ": the definition at " + std::to_string(span.offset) +

@@ -4,7 +4,8 @@
 #include <vector>
 
 // The source's own text of a dictd entry, read straight from NAME.index and
-// NAME.dict.dz (or NAME.dict), to hold the program's window against.
+// NAME.dict.dz (or NAME.dict) with zlib itself, none of the tool's reading
+// code, to hold the program's window against.
 
 // Sets texts to the UTF-8 definitions of every index line whose headword,
 // with A-Z as a-z, is word, in the index's order. index is a path of this

@@ -1,15 +1,18 @@
 // The listing that shows a run left the program's folder as it was must see
 // every kind of change, in the folder and beneath it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <fstream>
 #include <string>
 
+#include "tests/support/own_folder.h"
 #include "tests/windows/folder_listing.h"
-#include "tests/windows/test_folder.h"
 
 namespace {
+
+using testing::HasSubstr;
 
 struct Change {
     const char* name;
@@ -24,7 +27,7 @@ void PrintTo(const Change& change, std::ostream* out) {
 class FolderListingChange : public testing::TestWithParam<Change> {};
 
 TEST_P(FolderListingChange, IsReported) {
-    std::string folder = makeTestFolder(std::string("listing-") + GetParam().name);
+    std::string folder = makeOwnFolder().string();
     CreateDirectoryA((folder + "\\words").c_str(), nullptr);
     std::ofstream(folder + "\\words\\a.txt", std::ios::binary) << "a#b#";
     std::ofstream(folder + "\\Wordquill.exe", std::ios::binary) << "MZ";
@@ -34,8 +37,8 @@ TEST_P(FolderListingChange, IsReported) {
 
     GetParam().make(folder);
     std::string changes = describeChanges(before, listFolder(folder));
-    removeTestFolder(folder);
-    EXPECT_NE(changes.find(GetParam().reported), std::string::npos) << changes;
+    removeOwnFolder(folder);
+    EXPECT_THAT(changes, HasSubstr(GetParam().reported));
 }
 
 void setWriteTimeOneSecondLater(const std::string& path) {

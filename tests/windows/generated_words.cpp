@@ -77,9 +77,3 @@ LetterList expectedEntries(const Dictionary& dictionary, const std::string& text
     }
     return matches.empty() ? notFound : matches;
 }
-
-std::vector<std::string> wordsOf(const LetterList& entries) {
-    std::vector<std::string> words;
-    for (const Entry& entry : entries) words.push_back(entry.word);
-    return words;
-}

@@ -27,5 +27,3 @@ char largestLetter(const Dictionary& dictionary);
 // its letter for one letter; for more, every entry whose word begins with the
 // text, in list order, or "No Result" alone when none does.
 LetterList expectedEntries(const Dictionary& dictionary, const std::string& text);
-
-std::vector<std::string> wordsOf(const LetterList& entries);

@@ -3,25 +3,28 @@
 // word box driven harder than a person could. Every run ends either with the
 // program answering lookups or with its "Importing Words Failed" report and
 // exit code 0, and no run writes anything (checked by WatchedRun).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "res/resource_ids.h"
 #include "store/word_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/windows/generated_words.h"
+#include "tests/windows/list_box_words.h"
 #include "tests/windows/program_harness.h"
 #include "tests/windows/test_folder.h"
 #include "tests/windows/watched_run.h"
 
 namespace {
 
+using testing::Contains;
 using Items = std::vector<std::string>;
 
 // Any fixed seed does; a failure then repeats exactly.
@@ -29,11 +32,6 @@ constexpr std::uint32_t kSeed = 6;
 
 std::string wordFile(const std::string& folder, char letter) {
     return folder + "\\words\\" + letter + ".txt";
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Opens a word file for reading and writing, as an editor that has it open
@@ -66,16 +64,25 @@ void writeSmallDictionary(const std::string& folder, Dictionary& words) {
     writeWords(folder, words);
 }
 
+// A run in the folder that one case laid out.
+class BadFolderRun : public WatchedRun, public testing::WithParamInterface<BadFolder> {
+  protected:
+    void arrangeAndStart() {
+        GetParam().arrange(folder_, words_, heldFiles_);
+        ASSERT_FALSE(HasFatalFailure());
+        start();
+    }
+
+    Dictionary words_;
+};
+
 // ---------------------------------------------------------------------------
 // Folders from which the load must fail.
 
-class FailingLoad : public WatchedRun, public testing::WithParamInterface<BadFolder> {};
+class FailingLoad : public BadFolderRun {};
 
 TEST_P(FailingLoad, ReportsImportingWordsFailedAndEndsWithZero) {
-    Dictionary words;
-    GetParam().arrange(folder_, words, heldFiles_);
-    ASSERT_FALSE(HasFatalFailure());
-    start();
+    ASSERT_NO_FATAL_FAILURE(arrangeAndStart());
     expectImportFailureReported();
 }
 
@@ -127,17 +134,14 @@ std::vector<std::string> textsCoveringEveryLetter(const Dictionary& words) {
     return texts;
 }
 
-class LoadingRun : public WatchedRun, public testing::WithParamInterface<BadFolder> {};
+class LoadingRun : public BadFolderRun {};
 
 TEST_P(LoadingRun, AnswersEveryLetter) {
-    Dictionary words;
-    GetParam().arrange(folder_, words, heldFiles_);
-    ASSERT_FALSE(HasFatalFailure());
-    start();
+    ASSERT_NO_FATAL_FAILURE(arrangeAndStart());
     HWND window = shownMainWindow();
     ASSERT_NE(window, nullptr);
-    for (const std::string& text : textsCoveringEveryLetter(words)) {
-        expectListFor(window, words, text);
+    for (const std::string& text : textsCoveringEveryLetter(words_)) {
+        expectListFor(window, words_, text);
     }
     closeAndExpectExitZero(window);
 }
@@ -190,7 +194,7 @@ std::vector<Items> possibleLists(const LetterList& list, const std::string& text
         std::size_t end = first;
         while (end < list.size() && agreesAfterTheFirstByte(list[end].word, text)) ++end;
         if (end > first) {
-            lists.push_back(shownWords(LetterList(list.begin() + first, list.begin() + end)));
+            lists.push_back(listBoxWords(LetterList(list.begin() + first, list.begin() + end)));
         }
         first = std::max(end, first + 1);
     }
@@ -230,8 +234,7 @@ TEST_F(HostileFiles, LoadsAFileOfRandomBytesAndStillAnswers) {
         typeWord(window, text);
         std::vector<Items> possible = possibleLists(garbage, text);
         Items shown = listBoxItems(GetDlgItem(window, IDC_WORD_LIST));
-        EXPECT_NE(std::find(possible.begin(), possible.end(), shown), possible.end())
-            << "not a run that agrees with the text, " << shown.size() << " items";
+        EXPECT_THAT(possible, Contains(shown)) << "not a run that agrees with the text";
     }
     for (const char* text : {"a", "se", "q"}) expectListFor(window, words, text);
     closeAndExpectExitZero(window);
@@ -381,7 +384,7 @@ TEST_F(HostileInput, Keeps2000RapidKeystrokesAndListsForTheLastText) {
         SCOPED_TRACE("after " + std::to_string((batch + 1) * kBatch) + " keys");
         EXPECT_EQ(windowText(wordBox), text);
         EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)),
-                  shownWords(expectedEntries(words, text)))
+                  listBoxWords(expectedEntries(words, text)))
             << "text: " << text;
     }
     expectListFor(window, words, "se");

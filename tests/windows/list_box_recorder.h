@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,16 @@ struct ListBoxCall {
     WPARAM wParam;
     std::string text;  // the item text of LB_ADDSTRING
 };
+
+inline bool operator==(const ListBoxCall& a, const ListBoxCall& b) {
+    return a.message == b.message && a.wParam == b.wParam && a.text == b.text;
+}
+
+// Lets GoogleTest show calls in failure messages.
+inline void PrintTo(const ListBoxCall& call, std::ostream* out) {
+    *out << "{message 0x" << std::hex << call.message << std::dec << ", wParam " << call.wParam
+         << ", \"" << call.text << "\"}";
+}
 
 // Subclasses list so that every WM_SETREDRAW, LB_RESETCONTENT, LB_ADDSTRING,
 // LB_INSERTSTRING and LB_DELETESTRING it receives is recorded. From its

@@ -11,6 +11,7 @@
 #include "lookup/result_list.h"
 #include "res/resource_ids.h"
 #include "tests/windows/list_box_recorder.h"
+#include "tests/windows/list_box_words.h"
 #include "tests/windows/test_folder.h"
 #include "tests/windows/window_fixture.h"
 
@@ -42,7 +43,7 @@ TEST_P(TypedText, ListsTheMatchingWordsAndEmptiesTheMeaning) {
 
     typeWord(window_, GetParam().typed);
     EXPECT_EQ(listItems(window_), GetParam().items);
-    EXPECT_EQ(resultWords(), GetParam().items);
+    EXPECT_EQ(listBoxWords(resultList), GetParam().items);
     EXPECT_EQ(meaningText(window_), "");
     EXPECT_EQ(selectedItem(window_), LB_ERR);
 }
@@ -73,11 +74,11 @@ TEST_F(WindowTest, EmptyingTheWordBoxEmptiesTheListAndKeepsResultList) {
     typeWord(window_, "");
     EXPECT_EQ(listItems(window_), Items{});
     EXPECT_EQ(meaningText(window_), "");
-    EXPECT_EQ(resultWords(), (Items{"be", "bead", "beam", "beam", "bean", "bee"}));
+    EXPECT_EQ(listBoxWords(resultList), (Items{"be", "bead", "beam", "beam", "bean", "bee"}));
     // Nothing can be selected now, and the next text replaces resultList.
     typeWord(window_, "a");
     EXPECT_EQ(listItems(window_), Items{"apple"});
-    EXPECT_EQ(resultWords(), Items{"apple"});
+    EXPECT_EQ(listBoxWords(resultList), Items{"apple"});
 }
 
 TEST_F(WindowTest, DeletingTheSecondLetterListsTheWholeLetterAgain) {
@@ -217,13 +218,7 @@ TEST_F(WindowTest, EachChangeRebuildsTheListOnceWithTheRightCalls) {
         typeWord(window_, "b");
         recordListBox(control(IDC_WORD_LIST));
         typeWord(window_, r.typed);
-        std::vector<ListBoxCall> calls = stopRecordingListBox(control(IDC_WORD_LIST));
-        ASSERT_EQ(calls.size(), r.calls.size());
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].message, r.calls[i].message) << "call " << i;
-            EXPECT_EQ(calls[i].wParam, r.calls[i].wParam) << "call " << i;
-            EXPECT_EQ(calls[i].text, r.calls[i].text) << "call " << i;
-        }
+        EXPECT_EQ(stopRecordingListBox(control(IDC_WORD_LIST)), r.calls);
     }
 }
 

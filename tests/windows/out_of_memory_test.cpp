@@ -11,6 +11,7 @@
 #include "res/resource_ids.h"
 #include "tests/windows/failing_allocator.h"
 #include "tests/windows/list_box_recorder.h"
+#include "tests/windows/list_box_words.h"
 #include "tests/windows/message_boxes.h"
 #include "tests/windows/window_fixture.h"
 
@@ -64,7 +65,7 @@ TEST_P(AllocationFailure, AtAnyPointLeavesListAndResultsMatching) {
             stopFailingAllocations();
         });
         EXPECT_EQ(meaningText(window_), "");
-        EXPECT_EQ(listItems(window_), resultWords());
+        EXPECT_EQ(listItems(window_), listBoxWords(resultList));
         if (!allocationFailed()) {
             EXPECT_TRUE(boxes.empty());
             EXPECT_EQ(listItems(window_), GetParam().items);

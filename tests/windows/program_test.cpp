@@ -7,24 +7,16 @@
 #include <vector>
 
 #include "res/resource_ids.h"
-#include "tests/windows/failure_report.h"
 #include "tests/windows/program_harness.h"
 #include "tests/windows/test_folder.h"
+#include "tests/windows/watched_run.h"
 
 namespace {
 
 using Items = std::vector<std::string>;
 
-class Program : public testing::Test {
+class Program : public WatchedRun {
   protected:
-    void SetUp() override {
-        folder_ = makeTestFolder(std::string("program-") +
-                                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override {
-        stopProgram(program_);
-        removeTestFolder(folder_);
-    }
     void writeDictionary() {
         writeWords(folder_, {{'q',
                               {{"quack", "the sound of a duck"},
@@ -33,44 +25,38 @@ class Program : public testing::Test {
                              {'z', {{"zebra", "a striped horse"}}}});
     }
 
-    std::string folder_;
-    RunningProgram program_;
+    // The main window as another program finds it: by its class, with its
+    // title, place, size and style, working, and closed with exit code 0.
+    void expectWorkingWindowThatClosesWithZero() {
+        HWND window = waitForWindow(program_, "WQUILWND");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(windowText(window), "Wordquill v1.0 - Written by Quennet");
+        RECT frame;
+        ASSERT_TRUE(GetWindowRect(window, &frame));
+        EXPECT_EQ(frame.left, 400);
+        EXPECT_EQ(frame.top, 200);
+        EXPECT_EQ(frame.right - frame.left, 300);
+        EXPECT_EQ(frame.bottom - frame.top, 350);
+        // The platform adds WS_CLIPSIBLINGS to every top-level window, and the
+        // window is shown by now.
+        EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)),
+                  0x80C80000u | WS_CLIPSIBLINGS | WS_VISIBLE);
+        EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_WINDOWEDGE, WS_EX_CLIENTEDGE);
+
+        // Typing reaches the program's lookup.
+        typeWord(window, "qui");
+        EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)), (Items{"quill", "quilt"}));
+        typeWord(window, "Q");
+        EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)), Items{"No Result"});
+
+        closeAndExpectExitZero(window);
+    }
 };
-
-// The main window as another program finds it: by its class, with its
-// title, place, size and style, working, and closed with exit code 0.
-void expectWorkingWindowThatClosesWithZero(RunningProgram& program) {
-    HWND window = waitForWindow(program, "WQUILWND");
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(windowText(window), "Wordquill v1.0 - Written by Quennet");
-    RECT frame;
-    ASSERT_TRUE(GetWindowRect(window, &frame));
-    EXPECT_EQ(frame.left, 400);
-    EXPECT_EQ(frame.top, 200);
-    EXPECT_EQ(frame.right - frame.left, 300);
-    EXPECT_EQ(frame.bottom - frame.top, 350);
-    // The platform adds WS_CLIPSIBLINGS to every top-level window, and the
-    // window is shown by now.
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)),
-              0x80C80000u | WS_CLIPSIBLINGS | WS_VISIBLE);
-    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_WINDOWEDGE, WS_EX_CLIENTEDGE);
-
-    // Typing reaches the program's lookup.
-    setWindowText(GetDlgItem(window, IDC_WORD), "qui");
-    EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)), (Items{"quill", "quilt"}));
-    setWindowText(GetDlgItem(window, IDC_WORD), "Q");
-    EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)), Items{"No Result"});
-
-    closeWindow(window);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(waitForExit(program, exitCode));
-    EXPECT_EQ(exitCode, 0u);
-}
 
 TEST_F(Program, OpensItsWindowAndEndsWithZeroWhenClosed) {
     writeDictionary();
-    ASSERT_TRUE(startProgram(program_, folder_));
-    expectWorkingWindowThatClosesWithZero(program_);
+    start();
+    expectWorkingWindowThatClosesWithZero();
 }
 
 // Arguments are ignored, whatever they look like.
@@ -80,8 +66,8 @@ TEST_F(Program, IgnoresItsArguments) {
                                   "words\\q.txt \"two words\""};
     for (const char* arguments : argumentSets) {
         SCOPED_TRACE(arguments);
-        ASSERT_TRUE(startProgram(program_, folder_, arguments));
-        expectWorkingWindowThatClosesWithZero(program_);
+        start(arguments);
+        expectWorkingWindowThatClosesWithZero();
         stopProgram(program_);
     }
 }
@@ -89,7 +75,7 @@ TEST_F(Program, IgnoresItsArguments) {
 // The first display follows the show command the program was started with.
 TEST_F(Program, FirstShowsItselfWithTheShowCommandItWasGiven) {
     writeDictionary();
-    ASSERT_TRUE(startProgram(program_, folder_, "", SW_SHOWMINNOACTIVE));
+    start("", SW_SHOWMINNOACTIVE);
     HWND window = waitForWindow(program_, "WQUILWND");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(waitUntil([&] { return IsIconic(window) != FALSE; }));
@@ -106,17 +92,7 @@ TEST_F(Program, FirstShowsItselfWithTheShowCommandItWasGiven) {
     EXPECT_FALSE(IsIconic(window));
     EXPECT_EQ(frame.left, 400);
     EXPECT_EQ(frame.top, 200);
-    closeWindow(window);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(waitForExit(program_, exitCode));
-    EXPECT_EQ(exitCode, 0u);
-}
-
-// Without words\ the program says so, never shows its window, and ends with
-// 0 once the message is dismissed.
-TEST_F(Program, WithoutWordsReportsTheFailureAndEndsWithZero) {
-    ASSERT_TRUE(startProgram(program_, folder_));
-    expectImportFailureReported(program_);
+    closeAndExpectExitZero(window);
 }
 
 }  // namespace

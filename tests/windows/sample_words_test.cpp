@@ -9,12 +9,13 @@
 #include "store/byte_order.h"
 #include "store/entry.h"
 #include "store/import_words.h"
+#include "tests/support/own_folder.h"
 #include "tests/windows/test_folder.h"
 
 namespace {
 
 TEST(SampleWords, LoadsWholeAndSorted) {
-    std::string folder = makeTestFolder("sample-words");
+    std::string folder = makeOwnFolder().string();
     std::filesystem::copy(hostPath(WORDQUILL_SAMPLE_WORDS), folder + "\\words");
     char home[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, home);
@@ -22,7 +23,7 @@ TEST(SampleWords, LoadsWholeAndSorted) {
     wordStore = WordStore{};
     bool loaded = importWords();
     SetCurrentDirectoryA(home);
-    removeTestFolder(folder);
+    removeOwnFolder(folder);
     ASSERT_TRUE(loaded);
 
     std::size_t total = 0;

@@ -1,11 +1,8 @@
 #include "tests/windows/test_folder.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "store/word_file.h"
 
@@ -15,21 +12,6 @@ std::string hostPath(const std::string& unixPath) {
     std::string path = "Z:" + unixPath;
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
-}
-
-std::string makeTestFolder(const std::string& name) {
-    char temp[MAX_PATH];
-    DWORD length = GetTempPathA(MAX_PATH, temp);
-    fs::path folder = fs::path(std::string(temp, length)) / ("wordquill-" + name);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    fs::create_directories(folder);
-    return folder.string();
-}
-
-void removeTestFolder(const std::string& folder) {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 void writeWords(const std::string& folder, const std::map<char, LetterList>& letters) {

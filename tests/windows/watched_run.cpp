@@ -1,17 +1,10 @@
 #include "tests/windows/watched_run.h"
 
-#include "tests/windows/failure_report.h"
-
 #include "res/resource_ids.h"
-#include "tests/windows/test_folder.h"
+#include "tests/support/own_folder.h"
 
 void WatchedRun::SetUp() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-    for (char& c : name) {
-        if (c == '/') c = '-';
-    }
-    folder_ = makeTestFolder(name);
+    folder_ = makeOwnFolder().string();
     ASSERT_TRUE(CopyFileA(programPath().c_str(), (folder_ + "\\Wordquill.exe").c_str(), TRUE));
 }
 
@@ -23,13 +16,16 @@ void WatchedRun::TearDown() {
         EXPECT_EQ(describeChanges(before_, listFolder(folder_)), "")
             << "the run changed the program's folder";
     }
-    removeTestFolder(folder_);
+    removeOwnFolder(folder_);
 }
 
-void WatchedRun::start() {
-    before_ = listFolder(folder_);
-    listed_ = true;
-    ASSERT_TRUE(startProgramFile(program_, folder_ + "\\Wordquill.exe", folder_));
+void WatchedRun::start(const std::string& arguments, WORD showCommand) {
+    if (!listed_) {
+        before_ = listFolder(folder_);
+        listed_ = true;
+    }
+    ASSERT_TRUE(
+        startProgramFile(program_, folder_ + "\\Wordquill.exe", folder_, arguments, showCommand));
 }
 
 HWND WatchedRun::shownMainWindow(DWORD timeoutMs) {
@@ -44,23 +40,37 @@ void WatchedRun::closeAndExpectExitZero(HWND mainWindow) {
 }
 
 void WatchedRun::expectImportFailureReported() {
-    ::expectImportFailureReported(program_);
+    HWND box = nullptr;
+    DWORD start = GetTickCount();
+    while (box == nullptr && GetTickCount() - start < 30000) {
+        for (HWND window : programWindows(program_, "WQUILWND")) {
+            ASSERT_FALSE(IsWindowVisible(window)) << "the main window was shown";
+        }
+        for (HWND candidate : programWindows(program_, "#32770")) {
+            if (IsWindowVisible(candidate)) box = candidate;
+        }
+        DWORD exitCode = 0;
+        ASSERT_FALSE(waitForExit(program_, exitCode, 0)) << "ended without a report";
+        Sleep(10);
+    }
+    ASSERT_NE(box, nullptr) << "no report came";
+    EXPECT_EQ(windowText(box), "Error");
+    EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), "Importing Words Failed");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(waitForExit(program_, exitCode)) << "the program did not end after the report";
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(programWindows(program_, "WQUILWND").empty());
 }
 
 void typeWord(HWND mainWindow, const std::string& text) {
     setWindowText(GetDlgItem(mainWindow, IDC_WORD), text);
 }
 
-std::vector<std::string> shownWords(const LetterList& entries) {
-    std::vector<std::string> words;
-    for (const Entry& entry : entries) words.push_back(entry.word.substr(0, entry.word.find('\0')));
-    return words;
-}
-
 void expectListFor(HWND mainWindow, const Dictionary& dictionary, const std::string& text) {
     typeWord(mainWindow, text);
     EXPECT_EQ(listBoxItems(GetDlgItem(mainWindow, IDC_WORD_LIST)),
-              shownWords(expectedEntries(dictionary, text)))
+              listBoxWords(expectedEntries(dictionary, text)))
         << "typed: " << text.substr(0, 40) << (text.size() > 40 ? "..." : "");
 }
 

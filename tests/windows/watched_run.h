@@ -8,6 +8,7 @@
 
 #include "tests/windows/folder_listing.h"
 #include "tests/windows/generated_words.h"
+#include "tests/windows/list_box_words.h"
 #include "tests/windows/program_harness.h"
 
 // One run of Wordquill.exe in a folder of its own, laid out the way a user
@@ -19,8 +20,9 @@ class WatchedRun : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Lists the folder as it is now, then starts the program in it.
-    void start();
+    // Starts the program in the folder with the given command-line arguments
+    // and show command; the first start lists the folder as it is before.
+    void start(const std::string& arguments = "", WORD showCommand = SW_SHOWNORMAL);
     // The main window once it is shown; null when it did not come.
     HWND shownMainWindow(DWORD timeoutMs = 60000);
     // Closes the main window as its close button does; the process must end
@@ -42,9 +44,6 @@ class WatchedRun : public testing::Test {
 
 // Types text into the word box the way another program sets it.
 void typeWord(HWND mainWindow, const std::string& text);
-
-// The words the list box shows for entries: each only up to a zero byte.
-std::vector<std::string> shownWords(const LetterList& entries);
 
 // After typing text, the list shows what the dictionary gives for it.
 void expectListFor(HWND mainWindow, const Dictionary& dictionary, const std::string& text);

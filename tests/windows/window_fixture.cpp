@@ -2,6 +2,7 @@
 
 #include "lookup/result_list.h"
 #include "res/resource_ids.h"
+#include "tests/support/own_folder.h"
 #include "tests/windows/test_folder.h"
 #include "ui/main_window.h"
 
@@ -14,7 +15,7 @@ void WindowTest::SetUp() {
     char home[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, home);
     home_ = home;
-    folder_ = makeTestFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = makeOwnFolder().string();
     writeFolder(folder_);
     ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
     wordStore = WordStore{};
@@ -29,7 +30,7 @@ void WindowTest::TearDown() {
     while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
     SetCurrentDirectoryA(home_.c_str());
-    removeTestFolder(folder_);
+    removeOwnFolder(folder_);
 }
 
 void WindowTest::writeFolder(const std::string& folder) {
@@ -104,10 +105,4 @@ std::string meaningText(HWND window) {
 
 int selectedItem(HWND window) {
     return static_cast<int>(SendDlgItemMessageA(window, IDC_WORD_LIST, LB_GETCURSEL, 0, 0));
-}
-
-std::vector<std::string> resultWords() {
-    std::vector<std::string> words;
-    for (const Entry& entry : resultList) words.push_back(entry.word.c_str());
-    return words;
 }

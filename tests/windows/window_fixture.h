@@ -44,6 +44,3 @@ void selectItem(HWND window, int index);
 std::vector<std::string> listItems(HWND window);
 std::string meaningText(HWND window);
 int selectedItem(HWND window);
-
-// The words of resultList as a list box shows them: each up to a zero byte.
-std::vector<std::string> resultWords();
