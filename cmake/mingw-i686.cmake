@@ -6,13 +6,17 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
 set(WORDQUILL_MINGW i686-w64-mingw32)
-# The posix thread model: GoogleTest needs std::mutex, which the win32 model
-# of this GCC (12) lacks. Its winpthread is linked in statically like the
-# rest. The win32 model would make the single-threaded Wordquill.exe 26 KB
-# smaller (342,542 bytes stripped instead of 368,654); the program keeps the
-# compiler of its tests, which are built from the same libraries.
-set(CMAKE_C_COMPILER ${WORDQUILL_MINGW}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${WORDQUILL_MINGW}-g++-posix)
+# MinGW-w64's thread model, in the compilers' names: posix by default, for the
+# tests, since GoogleTest needs std::mutex, which the win32 model of this GCC
+# (12) lacks (its winpthread is linked in statically like the rest); win32
+# for the programs users get (mingw-i686-win32.cmake), which are
+# single-threaded: winpthread would bring GetTickCount64, which Windows XP
+# lacks. Both compilers are Debian's g++-mingw-w64-i686.
+if(NOT WORDQUILL_MINGW_THREADS)
+  set(WORDQUILL_MINGW_THREADS posix)
+endif()
+set(CMAKE_C_COMPILER ${WORDQUILL_MINGW}-gcc-${WORDQUILL_MINGW_THREADS})
+set(CMAKE_CXX_COMPILER ${WORDQUILL_MINGW}-g++-${WORDQUILL_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${WORDQUILL_MINGW}-windres)
 set(CMAKE_AR ${WORDQUILL_MINGW}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${WORDQUILL_MINGW}-ranlib CACHE FILEPATH "")

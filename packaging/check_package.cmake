@@ -1,6 +1,9 @@
 # The test of the release ZIP: makes it with CPack into its own folder and
-# checks that it holds everything a Windows user needs.
-#   cmake -DCPACK_CONFIG=.../CPackConfig.cmake -DOUT=DIR -P check_package.cmake
+# checks that it holds everything a Windows user needs, and that both of its
+# programs start on Windows XP SP3 (XP_CHECK, tests/files/windows_xp_imports.cmake,
+# run with OBJDUMP and FUNCTIONS on each).
+#   cmake -DCPACK_CONFIG=.../CPackConfig.cmake -DOUT=DIR -DXP_CHECK=... -DOBJDUMP=...
+#         -DFUNCTIONS=... -P check_package.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" --config "${CPACK_CONFIG}" -B "${OUT}"
@@ -33,3 +36,23 @@ if(missing)
   message(FATAL_ERROR "the ZIP lacks: ${missing}\nit holds:\n${listing}")
 endif()
 message(STATUS "${zips} holds all of: ${wanted}")
+
+# The programs as users get them, unpacked.
+set(unpacked "${OUT}/unpacked")
+file(MAKE_DIRECTORY "${unpacked}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${zips}" WORKING_DIRECTORY "${unpacked}"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot unpack ${zips}")
+endif()
+foreach(program Wordquill.exe wordquill-words.exe)
+  file(GLOB program_file "${unpacked}/Wordquill-*/${program}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DPROGRAM=${program_file} -DOBJDUMP=${OBJDUMP}
+                          -DFUNCTIONS=${FUNCTIONS} -P "${XP_CHECK}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the ZIP's ${program}:\n${report}")
+  endif()
+  string(STRIP "${report}" report)
+  message("${report}")
+endforeach()

@@ -24,7 +24,7 @@ foreach(name IN LISTS PACKS)
   add_custom_command(OUTPUT ${zip}
     COMMAND ${make_pack} -DNAME=${name} -DOUT=${packs_folder}
             -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
-    DEPENDS wordquill-words ${pack_scripts}
+    DEPENDS wordquill-words ${WORDQUILL_WORDS_PROGRAM} ${pack_scripts}
     COMMENT "Building the dictionary pack ${name}" VERBATIM)
   list(APPEND pack_zips ${zip})
   # One pack alone, as scripts/run.sh NAME builds it.
