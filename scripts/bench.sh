@@ -50,11 +50,14 @@ wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordqu
 say "the size of Wordquill.exe, stripped"
 i686-w64-mingw32-strip -o "$build/Wordquill-stripped.exe" "$build/windows/Wordquill.exe"
 program_bytes=$(stat -c %s "$build/Wordquill-stripped.exe")
+# The goal is set once, where the size test takes it from.
+goal=$(sed -n 's/^ *set(WORDQUILL_MAX_PROGRAM_BYTES \([0-9]*\)).*/\1/p' "$root/tests/files/CMakeLists.txt")
+[ -n "$goal" ] || { say "no WORDQUILL_MAX_PROGRAM_BYTES in tests/files/CMakeLists.txt"; exit 1; }
 {
   echo "| figure | bytes | goal |"
   echo "|---|---|---|"
-  echo "| Wordquill.exe, stripped | $program_bytes | <= 400000 |"
-  echo "SUMMARY|size: Wordquill.exe stripped, bytes|$program_bytes|<= 400000"
+  echo "| Wordquill.exe, stripped | $program_bytes | <= $goal |"
+  echo "SUMMARY|size: Wordquill.exe stripped, bytes|$program_bytes|<= $goal"
 } >"$build/size.md"
 for part in core keystroke startup size; do
   grep -q '^|' "$build/$part.md" || { say "$part printed no table"; cat "$build/$part.md"; exit 1; }
