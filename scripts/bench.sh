@@ -80,7 +80,8 @@ section() { grep -v '^SUMMARY|' "$build/$1.md"; }
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 memory=$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)
 compiler=$(g++ --version | head -1)
-cross=$(i686-w64-mingw32-g++-posix --version | head -1)
+# The programs are built with the win32 thread model, the tests and drivers with posix.
+cross=$(i686-w64-mingw32-g++-win32 --version | head -1)
 wine_version=$(wine --version)
 
 {
@@ -90,7 +91,7 @@ wine_version=$(wine --version)
   echo "this file. Every time and memory figure is a ratio to a floor measured in the same run."
   echo
   echo "- Machine: $cpu, $(nproc) cores, $memory, $(uname -sr)"
-  echo "- Compilers: $compiler (native); $cross (Windows, 32-bit); default build type"
+  echo "- Compilers: $compiler (native); $cross (Windows, 32-bit, win32 thread model for the programs); default build type"
   echo "- Wine: $wine_version, null graphics driver, a prefix of the build's own"
   echo "- Dictionary: WordNet from $wordnet, made into word files by wordquill-words"
   echo "- Command: \`scripts/bench.sh\`"
