@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "source_dictd.h"
 #include "source_fuzz.h"
+#include "sources/dictd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "letter_lists.h"
-#include "word_check.h"
-#include "word_writer.h"
+#include "filing/filing.h"
+#include "output/word_check.h"
+#include "output/word_file_bytes.h"
 
 FuzzFiles::FuzzFiles(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);

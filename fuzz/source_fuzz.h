@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "code_page.h"
 #include "store/entry.h"
+#include "text/code_page.h"
 
 // Separates the files of a source in an input: "index" kFileSeparator "data".
 constexpr std::string_view kFileSeparator = "\n%%file%%\n";

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "source_fuzz.h"
-#include "source_stardict.h"
+#include "sources/stardict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "source_fuzz.h"
-#include "source_tsv.h"
+#include "sources/tsv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

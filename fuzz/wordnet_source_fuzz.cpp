@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "source_fuzz.h"
-#include "source_wordnet.h"
-#include "wordnet_fields.h"
+#include "sources/wordnet.h"
+#include "sources/wordnet_fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "source_dictd.h"
-#include "source_text.h"
+#include "sources/dictd.h"
+#include "sources/source_file.h"
 #include "tests/tools/tool_test_support.h"
 
 namespace fs = std::filesystem;

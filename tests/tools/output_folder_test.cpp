@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "output/word_folder.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/tool_test_support.h"
-#include "word_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -13,10 +13,10 @@
 #include <unistd.h>
 #endif
 
+#include "commands/words_tool.h"
 #include "lookup/result_list.h"
 #include "lookup/typed_lookup.h"
 #include "store/import_words.h"
-#include "words_tool.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "gzip_file.h"
-#include "source_dictd.h"
+#include "sources/dictd.h"
+#include "sources/gzip_file.h"
 
 namespace {
 

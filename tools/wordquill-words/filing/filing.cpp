@@ -1,0 +1,132 @@
+#include "filing/filing.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "filing/headword.h"
+#include "filing/pronunciation.h"
+#include "store/byte_order.h"
+
+namespace {
+
+void replaceHashes(std::string& field, std::size_t& replaced) {
+    std::size_t at = field.find('#');
+    if (at == std::string::npos) return;
+    std::string result;
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = field.find('#', from)) {
+        result.append(field, from, at - from);
+        result += kHashReplacement;
+        from = at + 1;
+        ++replaced;
+    }
+    result.append(field, from, std::string::npos);
+    field = std::move(result);
+}
+
+SkipReason skipReasonOf(std::string_view typed) {
+    if (typed.empty()) return SkipReason::kEmpty;
+    unsigned char first = static_cast<unsigned char>(typed[0]);
+    if (first >= '0' && first <= '9') return SkipReason::kDigit;
+    return first < 0x80 ? SkipReason::kOtherAscii : SkipReason::kNotLatin;
+}
+
+void countSkipped(const std::string& typed, FilingCounts& counts) {
+    SkippedHeadwords& skipped = counts.skipped[static_cast<std::size_t>(skipReasonOf(typed))];
+    if (skipped.words.insert(typed).second && skipped.examples.size() < kSkippedExamples)
+        skipped.examples.push_back(typed);
+}
+
+// The meaning of a respelled headword opens with the source's spelling.
+std::string meaningFor(const Headword& headword, const std::string& meaning) {
+    if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
+    // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
+    // is the same under "zine" and "'zine", and merges as one.
+    if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
+    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+}
+
+}  // namespace
+
+std::size_t skippedCount(const FilingCounts& counts) {
+    std::size_t total = 0;
+    for (const SkippedHeadwords& skipped : counts.skipped) total += skipped.words.size();
+    return total;
+}
+
+void fileEntries(const std::vector<Entry>& source, Conversion& conversion, WordStore& letters,
+                 FilingCounts& counts) {
+    for (const Entry& raw : source) {
+        ++counts.sourceEntries;
+        Headword headword = normaliseHeadword(raw.word);
+        std::string meaning = meaningFor(headword, raw.meaning);
+        counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
+        Entry entry;
+        convertText(conversion, headword.typed, entry.word);
+        convertText(conversion, meaning, entry.meaning);
+        replaceHashes(entry.word, counts.hashesReplaced);
+        replaceHashes(entry.meaning, counts.hashesReplaced);
+        int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
+        if (letter < 0) {
+            countSkipped(headword.typed, counts);
+            continue;
+        }
+        if (headword.firstLetterFolded) counts.foldedFirstLetters.insert(headword.typed);
+        if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
+        letters[letter].push_back(std::move(entry));
+    }
+}
+
+void sortAndMerge(WordStore& letters, FilingCounts& counts) {
+    const std::string_view separator = "\r\n\r\n";
+    counts.filed = 0;
+    for (LetterList& list : letters) {
+        std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+            return ordersBefore(a.word, b.word);
+        });
+        LetterList merged;
+        merged.reserve(list.size());
+        // The meanings of the run of equal words being merged, kept apart so
+        // that one holding an empty line itself is still told from another,
+        // and found by their hashes: a run may be long.
+        std::vector<std::string> parts;
+        std::unordered_multimap<std::size_t, std::size_t> partsByHash;
+        auto finishRun = [&] {
+            partsByHash.clear();
+            if (parts.empty()) return;
+            std::string& meaning = merged.back().meaning;
+            meaning = std::move(parts[0]);
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                meaning += separator;
+                meaning += parts[i];
+            }
+            parts.clear();
+        };
+        // Adds meaning to the run unless it holds it already.
+        auto addPart = [&](std::string& meaning) {
+            std::size_t hash = std::hash<std::string>{}(meaning);
+            auto [first, last] = partsByHash.equal_range(hash);
+            for (auto known = first; known != last; ++known) {
+                if (parts[known->second] == meaning) return false;
+            }
+            partsByHash.emplace(hash, parts.size());
+            parts.push_back(std::move(meaning));
+            return true;
+        };
+        for (Entry& entry : list) {
+            if (merged.empty() || merged.back().word != entry.word) {
+                finishRun();
+                addPart(entry.meaning);
+                merged.push_back(Entry{std::move(entry.word), {}});
+                continue;
+            }
+            ++counts.merged;
+            if (!addPart(entry.meaning)) ++counts.repeatsDropped;
+        }
+        finishRun();
+        list = std::move(merged);
+        counts.filed += list.size();
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "store/entry.h"
+#include "text/code_page.h"
+
+// What the tool writes for each "#" of a source: a word file cannot hold one.
+constexpr const char* kHashReplacement = "No.";
+
+// Why a headword has no word file.
+enum class SkipReason { kEmpty, kDigit, kOtherAscii, kNotLatin };
+constexpr std::size_t kSkipReasons = 4;
+
+// The distinct headwords (as typed, UTF-8) skipped for one reason, and the
+// first few of them in source order.
+struct SkippedHeadwords {
+    std::set<std::string> words;
+    std::vector<std::string> examples;
+};
+
+constexpr std::size_t kSkippedExamples = 3;
+
+// What happened to the source entries on their way into the letter lists.
+struct FilingCounts {
+    std::size_t sourceEntries = 0;
+    std::size_t filed = 0;                     // entries in the letter lists after merging
+    std::size_t merged = 0;                    // entries folded into another with the same headword
+    std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
+    std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
+    std::size_t pronunciationsDropped = 0;     // those the code page cannot hold whole
+    std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
+    std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
+    std::array<SkippedHeadwords, kSkipReasons> skipped;
+};
+
+// The number of distinct headwords skipped for any reason.
+std::size_t skippedCount(const FilingCounts& counts);
+
+// Normalises each headword (normaliseHeadword); when the word typed is not
+// simply the source's headword in lower case (a first letter folded, an
+// apostrophe dropped), the meaning opens with the source's spelling on a line
+// of its own unless it already does. Leaves out the pronunciations the code
+// page cannot hold, converts word and meaning into the code page, replaces
+// every "#" by kHashReplacement and appends the entry to the letter list of
+// its first byte; an entry whose word does not begin with a to z is counted
+// instead.
+void fileEntries(const std::vector<Entry>& source, Conversion& conversion, WordStore& letters,
+                 FilingCounts& counts);
+
+// Puts each letter list in the order the search relies on (ordersBefore) and
+// merges entries with equal words into the first of them, their meanings
+// joined by an empty line; a meaning equal to one already kept for that word
+// is dropped. Entries keep their source order within equal words.
+void sortAndMerge(WordStore& letters, FilingCounts& counts);

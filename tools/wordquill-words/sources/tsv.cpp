@@ -1,0 +1,53 @@
+#include "sources/tsv.h"
+
+#include <string_view>
+
+#include "sources/source_file.h"
+#include "sources/source_limits.h"
+
+namespace {
+
+std::string unescapeMeaning(std::string_view text) {
+    std::string meaning;
+    meaning.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'n' || next == 't' || next == '\\')) {
+            meaning += next == 'n' ? "\r\n" : next == 't' ? "\t" : "\\";
+            ++i;
+        } else {
+            meaning += text[i];
+        }
+    }
+    return meaning;
+}
+
+}  // namespace
+
+bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std::string& error) {
+    std::string bytes;
+    return readFileBytes(file, bytes, error) &&
+           readTsvFile(SourceFile{file.string(), bytes}, entries, error);
+}
+
+bool readTsvFile(const SourceFile& file, std::vector<Entry>& entries, std::string& error) {
+    std::string_view text = file.bytes;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+
+    SourceBudget budget;
+    return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
+        auto fail = [&](const std::string& problem) {
+            error = file.name + " line " + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        };
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) return true;
+        std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return fail("no tab between the word and its meaning");
+        std::string problem;
+        if (!spendEntry(budget, line.size(), problem)) return fail(problem);
+        entries.push_back(
+            Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
+        return true;
+    });
+}
