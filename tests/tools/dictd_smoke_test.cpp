@@ -6,8 +6,8 @@
 #include <string>
 
 #include "sources/dictd.h"
-#include "sources/source_file.h"
 #include "tests/tools/tool_test_support.h"
+#include "text/lines.h"
 
 namespace fs = std::filesystem;
 

@@ -2,12 +2,9 @@
 
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace {
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v';
-}
 
 bool isAsciiLetter(char32_t c) {
     return c >= 'a' && c <= 'z';
@@ -26,7 +23,7 @@ std::string normaliseSpace(std::string_view raw) {
     word.reserve(raw.size());
     bool spacePending = false;
     for (char c : raw) {
-        if (isSpace(c)) {
+        if (isWhiteSpace(c)) {
             spacePending = !word.empty();
             continue;
         }

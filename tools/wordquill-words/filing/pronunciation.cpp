@@ -1,14 +1,10 @@
 #include "filing/pronunciation.h"
+#include "text/lines.h"
+#include "text/white_space.h"
 
 #include <vector>
 
-#include "sources/source_file.h"
-
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 bool opensPronunciation(std::string_view line, std::size_t at) {
     return line[at] == '/' && (at == 0 || isBlank(line[at - 1]) || line[at - 1] == '(');

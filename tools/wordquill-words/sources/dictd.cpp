@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "sources/definition_text.h"
 #include "sources/gzip_file.h"
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
+#include "text/lines.h"
+#include "text/windows_1252.h"
 
 namespace fs = std::filesystem;
 
@@ -80,11 +83,11 @@ bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile,
     bool utf8 = false;
     std::size_t firstEntry = entries.size();
     bool read = forEachLine(index.bytes, [&](std::string_view line, std::size_t lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = withoutCarriageReturn(line);
         if (line.empty()) return true;
 
         auto fail = [&](const std::string& problem) {
-            error = index.name + " line " + std::to_string(lineNumber) + ": " + problem;
+            error = lineProblem(index.name, lineNumber, problem);
             return false;
         };
         std::size_t tab1 = line.find('\t');

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "text/numbers.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace {
 
@@ -47,10 +49,6 @@ const NamedCharacter kOtherNames[] = {
 // An entity's name or number is short; this bounds the search for its ";".
 constexpr std::size_t kLongestEntity = 32;
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == ':' || c == '.';
@@ -62,17 +60,8 @@ bool decodeNumber(std::string_view digits, char32_t& character) {
         base = 16;
         digits.remove_prefix(1);
     }
-    if (digits.empty()) return false;
     std::uint32_t value = 0;
-    for (char c : digits) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit < 0) return false;
-        value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
-        if (value > 0x10FFFF) return false;
-    }
+    if (!parseNumber(digits, value, base) || value > 0x10FFFF) return false;
     // No NUL (a word file is text) and no surrogate (no character on its own).
     if (value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return false;
     character = value;
@@ -120,17 +109,12 @@ void putSpace(TextSink& sink) {
     if (sink.pendingBreaks == 0) sink.pendingSpace = true;
 }
 
-// Drops the white space at the end and the lines holding only white space at
-// the start of the text that begins at out[start].
+// Drops the blank ends (withoutBlankEnds) of the text that begins at out[start].
 void trimBlankLines(std::string& out, std::size_t start) {
-    std::size_t end = out.size();
-    while (end > start && isSpace(out[end - 1])) --end;
-    out.resize(end);
-    std::size_t firstVisible = start;
-    while (firstVisible < end && isSpace(out[firstVisible])) ++firstVisible;
-    std::size_t lineStart = out.find_last_of('\n', firstVisible);
-    lineStart = lineStart == std::string::npos || lineStart < start ? start : lineStart + 1;
-    out.erase(start, lineStart - start);
+    std::string_view kept = withoutBlankEnds(std::string_view(out).substr(start));
+    std::size_t keptStart = static_cast<std::size_t>(kept.data() - out.data());
+    out.resize(keptStart + kept.size());
+    out.erase(start, keptStart - start);
 }
 
 enum class TagKind { Element, Skipped, CharacterData };
@@ -335,7 +319,7 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
             at += length == 0 ? 1 : length;
             continue;
         }
-        if (isSpace(c)) {
+        if (isWhiteSpace(c)) {
             bool collapses = kind != Markup::Pango && preformatted == 0;
             if (collapses) {
                 putSpace(sink);
@@ -350,7 +334,7 @@ void appendText(std::string_view markup, Markup kind, bool inTranscription, std:
         }
         std::size_t end = at;
         while (end < markup.size() && markup[end] != '<' && markup[end] != '&' &&
-               !isSpace(markup[end]))
+               !isWhiteSpace(markup[end]))
             ++end;
         putText(sink, markup.substr(at, end - at));
         at = end;

@@ -5,8 +5,6 @@
 #include <system_error>
 
 #include "sources/source_limits.h"
-#include "text/utf8.h"
-#include "text/windows_1252.h"
 
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
     std::error_code code;
@@ -57,54 +55,20 @@ std::filesystem::path findBeside(const std::string& base,
     return {};
 }
 
-std::string_view trimEnd(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
-                       text[end - 1] == '\n'))
-        --end;
-    return text.substr(0, end);
+std::string lineProblem(const std::string& file, std::size_t line, std::string_view problem) {
+    return file + " line " + std::to_string(line) + ": " + std::string(problem);
 }
 
-std::string eightBitToUtf8(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-            continue;
-        }
-        char32_t high = windows1252Character(byte);
-        appendUtf8(high != 0 ? high : byte, utf8);
-    }
-    return utf8;
+std::string recordPlace(const std::string& file, const char* kind, std::size_t number) {
+    return file + ": " + kind + " " + std::to_string(number);
 }
 
-namespace {
-
-// Each line break (LF, CR LF or a lone CR) as CR LF, the only line break the
-// program's meaning box shows.
-void appendWithCrLf(std::string_view text, std::string& out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
+std::string recordPlace(const std::string& file, const char* kind, std::size_t number,
+                        std::string_view word) {
+    return recordPlace(file, kind, number) + " (\"" + std::string(word) + "\")";
 }
 
-}  // namespace
-
-void appendDefinition(std::string_view text, std::string& out) {
-    text = trimEnd(text);
-    std::size_t firstVisible = text.find_first_not_of(" \t\r\n");
-    if (firstVisible == std::string_view::npos) return;
-    std::size_t lineStart = text.find_last_of("\r\n", firstVisible);
-    text.remove_prefix(lineStart == std::string_view::npos ? 0 : lineStart + 1);
-    appendWithCrLf(text, out);
+std::string recordProblem(const std::string& file, const char* kind, std::size_t number,
+                          std::string_view word, std::string_view problem) {
+    return recordPlace(file, kind, number, word) + ": " + std::string(problem);
 }

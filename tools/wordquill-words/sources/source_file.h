@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-// Helpers the source readers share.
-
 // The bytes of one file of a source, as it lies on disk, and the name
 // messages give it. The readers take their files this way, so that what
 // they make of any bytes can be tried without files.
@@ -30,29 +28,17 @@ bool nameWithout(const std::string& file, std::string_view ending, std::string& 
 std::filesystem::path findBeside(const std::string& base,
                                  std::initializer_list<const char*> endings);
 
-// Calls visit(line, lineNumber) for each line of text, numbered from 1,
-// without its line feed; stops and returns false as soon as visit does.
-template <typename Visit>
-bool forEachLine(std::string_view text, Visit visit) {
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (!visit(text.substr(start, end - start), ++lineNumber)) return false;
-        start = end + 1;
-    }
-    return true;
-}
+// Where a problem lies in a source, as every message says it.
 
-// text read as Windows-1252 (Latin-1 where 1252 leaves a byte undefined),
-// in UTF-8: how dictionaries that do not say they are UTF-8 are read.
-std::string eightBitToUtf8(std::string_view text);
+// "FILE line N: problem", N counted from 1.
+std::string lineProblem(const std::string& file, std::size_t line, std::string_view problem);
 
-// Appends text to out without the blank lines at its ends (nor the white
-// space at its end), each line break as CR LF: a source's definition made a
-// meaning.
-void appendDefinition(std::string_view text, std::string& out);
+// "FILE: record N", and with the record's word "FILE: record N ("word")",
+// N counted from 0; kind is "record" or "synonym".
+std::string recordPlace(const std::string& file, const char* kind, std::size_t number);
+std::string recordPlace(const std::string& file, const char* kind, std::size_t number,
+                        std::string_view word);
 
-// text without the spaces, tabs and line breaks at its end.
-std::string_view trimEnd(std::string_view text);
+// recordPlace with the word, then ": problem".
+std::string recordProblem(const std::string& file, const char* kind, std::size_t number,
+                          std::string_view word, std::string_view problem);

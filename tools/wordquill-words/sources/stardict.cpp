@@ -10,6 +10,8 @@
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
 #include "sources/stardict_record.h"
+#include "text/lines.h"
+#include "text/numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -40,27 +42,16 @@ const std::pair<std::string_view, std::string Ifo::*> kTextKeys[] = {
     {"bookname", &Ifo::bookname}, {"author", &Ifo::author}, {"email", &Ifo::email},
     {"website", &Ifo::website},   {"date", &Ifo::date},     {"description", &Ifo::description}};
 
-bool parseCount(std::string_view text, std::uint64_t& number) {
-    if (text.empty() || text.size() > 19) return false;
-    number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return true;
-}
-
 bool readIfo(const SourceFile& file, Ifo& ifo, std::string& error) {
     const std::string& name = file.name;
     return forEachLine(file.bytes, [&](std::string_view line, std::size_t lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = withoutCarriageReturn(line);
         auto fail = [&](const std::string& problem) {
-            error = name + " line " + std::to_string(lineNumber) + ": " + problem;
+            error = lineProblem(name, lineNumber, problem);
             return false;
         };
         if (lineNumber == 1) {
-            if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-            return line == kIfoFirstLine ||
+            return withoutByteOrderMark(line) == kIfoFirstLine ||
                    fail(std::string("a StarDict .ifo file begins with \"") + kIfoFirstLine + "\"");
         }
         std::size_t equals = line.find('=');
@@ -68,7 +59,7 @@ bool readIfo(const SourceFile& file, Ifo& ifo, std::string& error) {
         std::string_view key = line.substr(0, equals);
         std::string_view value = line.substr(equals + 1);
         auto count = [&](std::uint64_t& number, bool& present) {
-            present = parseCount(value, number);
+            present = parseNumber(value, number);
             return present || fail(std::string(key) + " is not a number");
         };
         if (key == "wordcount") return count(ifo.wordCount, ifo.hasWordCount);
@@ -141,15 +132,15 @@ bool forEachRecord(std::string_view bytes, std::size_t numberBytes, const std::s
     for (std::size_t at = 0; at < bytes.size(); ++number) {
         std::size_t zero = bytes.find('\0', at);
         if (zero == std::string_view::npos) {
-            error = file + ": record " + std::to_string(number) +
+            error = recordPlace(file, "record", number) +
                     " has no zero byte after its headword (the file is cut short)";
             return false;
         }
         std::string_view word = bytes.substr(at, zero - at);
         at = zero + 1;
         if (bytes.size() - at < numberBytes) {
-            error = file + ": record " + std::to_string(number) + " (\"" + std::string(word) +
-                    "\") is cut short: the file ends inside its numbers";
+            error = recordPlace(file, "record", number, word) +
+                    " is cut short: the file ends inside its numbers";
             return false;
         }
         if (!visit(word, at, number)) return false;
@@ -225,8 +216,7 @@ bool readStarDictFiles(const StarDictFiles& files, std::vector<Entry>& entries, 
             std::uint64_t offset = readBigEndian(idx, at, ifo.offsetBytes);
             std::uint64_t size = readBigEndian(idx, at + ifo.offsetBytes, 4);
             auto fail = [&](const std::string& problem) {
-                error = idxName + ": record " + std::to_string(number) + " (\"" +
-                        std::string(word) + "\"): " + problem;
+                error = recordProblem(idxName, "record", number, word, problem);
                 return false;
             };
             if (offset > dict.size() || size > dict.size() - offset)
@@ -259,8 +249,7 @@ bool readStarDictFiles(const StarDictFiles& files, std::vector<Entry>& entries, 
             [&](std::string_view word, std::size_t at, std::size_t number) {
                 std::uint64_t record = readBigEndian(syn.bytes, at, 4);
                 auto fail = [&](const std::string& problem) {
-                    error = syn.name + ": synonym " + std::to_string(number) + " (\"" +
-                            std::string(word) + "\"): " + problem;
+                    error = recordProblem(syn.name, "synonym", number, word, problem);
                     return false;
                 };
                 if (record >= counts.records)

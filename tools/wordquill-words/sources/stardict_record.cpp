@@ -1,7 +1,8 @@
 #include "sources/stardict_record.h"
 
+#include "sources/definition_text.h"
 #include "sources/markup_text.h"
-#include "sources/source_file.h"
+#include "text/numbers.h"
 #include "text/utf8.h"
 
 namespace {
@@ -18,18 +19,7 @@ bool isUpper(char type) {
 
 std::string describeType(char type) {
     if (type > ' ' && type < 0x7F) return std::string("'") + type + "'";
-    static const char kHex[] = "0123456789ABCDEF";
-    unsigned char byte = static_cast<unsigned char>(type);
-    return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0xF];
-}
-
-bool isValidUtf8(std::string_view text) {
-    char32_t character = 0;
-    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
-        length = decodeUtf8(text, at, character);
-        if (length == 0) return false;
-    }
-    return true;
+    return "0x" + hexDigits(static_cast<unsigned char>(type));
 }
 
 // A phonetic transcription as "/.../", the way pronunciations are written.

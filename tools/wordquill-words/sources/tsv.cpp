@@ -4,6 +4,7 @@
 
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
+#include "text/lines.h"
 
 namespace {
 
@@ -31,23 +32,22 @@ bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std
 }
 
 bool readTsvFile(const SourceFile& file, std::vector<Entry>& entries, std::string& error) {
-    std::string_view text = file.bytes;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-
     SourceBudget budget;
-    return forEachLine(text, [&](std::string_view line, std::size_t lineNumber) {
-        auto fail = [&](const std::string& problem) {
-            error = file.name + " line " + std::to_string(lineNumber) + ": " + problem;
-            return false;
-        };
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) return true;
-        std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) return fail("no tab between the word and its meaning");
-        std::string problem;
-        if (!spendEntry(budget, line.size(), problem)) return fail(problem);
-        entries.push_back(
-            Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
-        return true;
-    });
+    return forEachLine(
+        withoutByteOrderMark(file.bytes), [&](std::string_view line, std::size_t lineNumber) {
+            auto fail = [&](const std::string& problem) {
+                error = lineProblem(file.name, lineNumber, problem);
+                return false;
+            };
+            line = withoutCarriageReturn(line);
+            if (line.empty()) return true;
+            std::size_t tab = line.find('\t');
+            if (tab == std::string_view::npos)
+                return fail("no tab between the word and its meaning");
+            std::string problem;
+            if (!spendEntry(budget, line.size(), problem)) return fail(problem);
+            entries.push_back(
+                Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
+            return true;
+        });
 }

@@ -14,6 +14,9 @@
 #include "sources/wordnet_fields.h"
 #include "sources/wordnet_forms.h"
 #include "sources/wordnet_synset.h"
+#include "text/lines.h"
+#include "text/numbers.h"
+#include "text/white_space.h"
 
 namespace {
 
@@ -137,7 +140,7 @@ bool readIndex(WordNet& wordNet, std::size_t part, const SourceFile& index, std:
         return false;
     });
     if (badLine == 0) return true;
-    error = index.name + " line " + std::to_string(badLine) + ": " + problem;
+    error = lineProblem(index.name, badLine, problem);
     return false;
 }
 
@@ -195,8 +198,8 @@ bool readExceptions(WordNet& wordNet, std::size_t part, const SourceFile& file,
         },
         badLine);
     if (read) return true;
-    error = file.name + " line " + std::to_string(badLine != 0 ? badLine : failedLine) + ": " +
-            (badLine != 0 ? "not a form followed by its base words" : problem);
+    error = badLine != 0 ? lineProblem(file.name, badLine, "not a form followed by its base words")
+                         : lineProblem(file.name, failedLine, problem);
     return false;
 }
 

@@ -1,7 +1,5 @@
 #include "sources/wordnet_fields.h"
 
-#include <charconv>
-
 bool splitFields(std::string_view line, std::vector<std::string_view>& fields,
                  std::size_t maxFields) {
     fields.clear();
@@ -16,11 +14,6 @@ bool splitFields(std::string_view line, std::vector<std::string_view>& fields,
         start = end + 1;
     }
     return true;
-}
-
-bool parseNumber(std::string_view text, std::size_t& number, int base) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 std::string readableText(std::string_view text) {

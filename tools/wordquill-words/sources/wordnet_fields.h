@@ -17,10 +17,6 @@ constexpr std::size_t kMaxLineFields = std::size_t{1} << 16;
 bool splitFields(std::string_view line, std::vector<std::string_view>& fields,
                  std::size_t maxFields = kMaxLineFields);
 
-// The whole of text as a number in base (10, or 16 for a data line's word
-// count); false when text holds anything else.
-bool parseNumber(std::string_view text, std::size_t& number, int base = 10);
-
 // A WordNet word or gloss as it reads: WordNet joins the words of a
 // collocation with "_", shown as spaces.
 std::string readableText(std::string_view text);

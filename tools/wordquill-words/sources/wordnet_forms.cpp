@@ -1,6 +1,6 @@
 #include "sources/wordnet_forms.h"
-
-#include "sources/source_file.h"
+#include "text/lines.h"
+#include "text/white_space.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 
-#include "sources/source_file.h"
 #include "sources/wordnet_fields.h"
+#include "text/numbers.h"
 #include "text/unicode_letters.h"
+#include "text/white_space.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "text/code_page.h"
 
-#include <charconv>
-
+#include "text/numbers.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/windows_1252.h"
@@ -12,9 +11,7 @@ bool parseCodePage(std::string_view text, CodePage& page) {
         return true;
     }
     unsigned number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number == 0 || number > 65535)
-        return false;
+    if (!parseNumber(text, number) || number == 0 || number > 65535) return false;
     // 65001 is Windows' number for UTF-8 itself.
     page = number == 65001 ? CodePage{0, true} : CodePage{number, false};
     return true;

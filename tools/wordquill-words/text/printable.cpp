@@ -1,5 +1,6 @@
 #include "text/printable.h"
 
+#include "text/numbers.h"
 #include "text/utf8.h"
 
 namespace {
@@ -7,7 +8,6 @@ namespace {
 constexpr std::size_t kShown = 60;
 
 std::string printable(std::string_view bytes, bool keepUtf8) {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string text = "\"";
     std::size_t i = 0;
     while (i < bytes.size() && i < kShown) {
@@ -29,9 +29,7 @@ std::string printable(std::string_view bytes, bool keepUtf8) {
             text += '\\';
             text += static_cast<char>(c);
         } else if (c < 0x20 || c >= 0x7F) {
-            text += "\\x";
-            text += kHex[c >> 4];
-            text += kHex[c & 0xF];
+            text += "\\x" + hexDigits(c);
         } else {
             text += static_cast<char>(c);
         }

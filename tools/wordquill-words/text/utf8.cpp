@@ -45,3 +45,12 @@ void appendUtf8(char32_t character, std::string& out) {
         put(0x80 | (character & 0x3F));
     }
 }
+
+bool isValidUtf8(std::string_view text) {
+    char32_t character = 0;
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = decodeUtf8(text, at, character);
+        if (length == 0) return false;
+    }
+    return true;
+}

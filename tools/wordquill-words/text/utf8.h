@@ -11,3 +11,6 @@ std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& characte
 
 // Appends character to out in UTF-8.
 void appendUtf8(char32_t character, std::string& out);
+
+// True when the whole of text is well-formed UTF-8.
+bool isValidUtf8(std::string_view text);

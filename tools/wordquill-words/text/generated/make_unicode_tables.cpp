@@ -8,7 +8,6 @@
 // exit status 0 when they agree, 1 when they differ, 77 when there is no
 // UnicodeData.txt to make them from.
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -19,6 +18,8 @@
 
 #include "output/word_file_bytes.h"
 #include "sources/source_file.h"
+#include "text/lines.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ std::vector<std::string_view> splitFields(std::string_view line) {
 
 bool parseCodePoint(std::string_view hex, char32_t& character) {
     unsigned value = 0;
-    auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    bool parsed = parseNumber(hex, value, 16);
     character = value;
-    return error == std::errc() && end == hex.data() + hex.size() && !hex.empty();
+    return parsed;
 }
 
 bool readCharacters(const std::string& text, std::map<char32_t, Character>& characters) {
