@@ -2,21 +2,31 @@
 
 #include <ostream>
 
+#include "sources/source_formats.h"
+
 namespace {
 
-const char kUsage[] =
-    "usage: wordquill-words COMMAND [OPTIONS]\n"
-    "\n"
-    "Makes and checks the 26 word files words/a.txt to words/z.txt that Wordquill\n"
-    "reads at start.\n"
-    "\n"
-    "commands:\n"
-    "  build   write the word files from a WordNet database, a dictd dictionary or a\n"
-    "          tab-separated list\n"
-    "  check   tell whether the program will find every word of a words folder\n"
-    "\n"
-    "'wordquill-words COMMAND --help' tells more. Exit status: 0 done, 1 failed,\n"
-    "2 wrong command line.\n";
+// The usage, its list of sources taken from sourceFormats().
+std::string usage() {
+    std::string text =
+        "usage: wordquill-words COMMAND [OPTIONS]\n"
+        "\n"
+        "Makes and checks the 26 word files words/a.txt to words/z.txt that Wordquill\n"
+        "reads at start.\n"
+        "\n"
+        "commands:\n"
+        "  build   write the word files from one source:\n";
+    for (const SourceFormat& format : sourceFormats()) {
+        std::string option = std::string("            --") + format.option + " " + format.argument;
+        option.resize(option.size() < 30 ? 30 : option.size() + 1, ' ');
+        text += option + "a " + format.description + "\n";
+    }
+    return text +
+           "  check   tell whether the program will find every word of a words folder\n"
+           "\n"
+           "'wordquill-words COMMAND --help' tells more. Exit status: 0 done, 1 failed,\n"
+           "2 wrong command line.\n";
+}
 
 }  // namespace
 
@@ -29,7 +39,7 @@ bool wantsHelp(const std::vector<std::string>& args) {
 
 int runWordsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << kUsage;
+        err << usage();
         return kExitUsage;
     }
     const std::string& command = args[0];
@@ -37,9 +47,9 @@ int runWordsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command == "build") return runBuild(rest, out, err);
     if (command == "check") return runCheck(rest, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
-        out << kUsage;
+        out << usage();
         return kExitOk;
     }
-    err << "wordquill-words: unknown command '" << command << "'\n\n" << kUsage;
+    err << "wordquill-words: unknown command '" << command << "'\n\n" << usage();
     return kExitUsage;
 }

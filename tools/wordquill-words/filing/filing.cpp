@@ -39,8 +39,17 @@ void countSkipped(const std::string& typed, FilingCounts& counts) {
         skipped.examples.push_back(typed);
 }
 
+// The meaning of a synonym opens with the headword of the entry it shares it
+// with, unless the two are typed alike.
+std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
+                             std::string meaning) {
+    Headword headword = normaliseHeadword(owner);
+    if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
+    return headword.spelling + "\r\n" + meaning;
+}
+
 // The meaning of a respelled headword opens with the source's spelling.
-std::string meaningFor(const Headword& headword, const std::string& meaning) {
+std::string meaningFor(const Headword& headword, std::string meaning) {
     if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
     // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
     // is the same under "zine" and "'zine", and merges as one.
@@ -48,20 +57,15 @@ std::string meaningFor(const Headword& headword, const std::string& meaning) {
     return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
-}  // namespace
-
-std::size_t skippedCount(const FilingCounts& counts) {
-    std::size_t total = 0;
-    for (const SkippedHeadwords& skipped : counts.skipped) total += skipped.words.size();
-    return total;
-}
-
-void fileEntries(const std::vector<Entry>& source, Conversion& conversion, WordStore& letters,
+void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts) {
-    for (const Entry& raw : source) {
+    for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
         Headword headword = normaliseHeadword(raw.word);
-        std::string meaning = meaningFor(headword, raw.meaning);
+        std::string meaning = std::move(raw.meaning);
+        if (raw.synonymOf) meaning = sharedMeaningFor(headword, *raw.synonymOf, std::move(meaning));
+        meaning = meaningFor(headword, std::move(meaning));
+        raw = SourceEntry{};
         counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
         Entry entry;
         convertText(conversion, headword.typed, entry.word);
@@ -129,4 +133,20 @@ void sortAndMerge(WordStore& letters, FilingCounts& counts) {
         list = std::move(merged);
         counts.filed += list.size();
     }
+}
+
+}  // namespace
+
+std::size_t skippedCount(const FilingCounts& counts) {
+    std::size_t total = 0;
+    for (const SkippedHeadwords& skipped : counts.skipped) total += skipped.words.size();
+    return total;
+}
+
+Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion) {
+    Filing filing;
+    fileEntries(entries, conversion, filing.letters, filing.counts);
+    std::vector<SourceEntry>().swap(entries);
+    sortAndMerge(filing.letters, filing.counts);
+    return filing;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sources/source.h"
 #include "store/entry.h"
 #include "text/code_page.h"
 
@@ -41,19 +42,24 @@ struct FilingCounts {
 // The number of distinct headwords skipped for any reason.
 std::size_t skippedCount(const FilingCounts& counts);
 
-// Normalises each headword (normaliseHeadword); when the word typed is not
-// simply the source's headword in lower case (a first letter folded, an
-// apostrophe dropped), the meaning opens with the source's spelling on a line
-// of its own unless it already does. Leaves out the pronunciations the code
-// page cannot hold, converts word and meaning into the code page, replaces
-// every "#" by kHashReplacement and appends the entry to the letter list of
-// its first byte; an entry whose word does not begin with a to z is counted
-// instead.
-void fileEntries(const std::vector<Entry>& source, Conversion& conversion, WordStore& letters,
-                 FilingCounts& counts);
+// The letter lists of a source, and what happened on the way.
+struct Filing {
+    WordStore letters;
+    FilingCounts counts;
+};
 
-// Puts each letter list in the order the search relies on (ordersBefore) and
-// merges entries with equal words into the first of them, their meanings
-// joined by an empty line; a meaning equal to one already kept for that word
-// is dropped. Entries keep their source order within equal words.
-void sortAndMerge(WordStore& letters, FilingCounts& counts);
+// The one way from a read source's entries to the word files' letter lists,
+// for the build and the fuzz targets alike. Each entry's headword is
+// normalised (normaliseHeadword); a synonym's meaning opens with the headword
+// of the entry it shares it with, and the meaning of a headword typed
+// otherwise than it is spelled (a first letter folded, an apostrophe dropped)
+// with its spelling, each on a line of its own unless the meaning opens with
+// it already. The pronunciations the code page cannot hold are left out, word
+// and meaning are converted into the code page, every "#" is replaced by
+// kHashReplacement, and the entry goes to the letter list of its first byte;
+// an entry whose word does not begin with a to z is counted instead. Each
+// list is then sorted in the order the search relies on (ordersBefore), and
+// entries with equal words are merged into the first of them, their meanings
+// joined by an empty line, a meaning equal to one already kept left out.
+// The entries are freed as they are filed.
+Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion);

@@ -46,6 +46,57 @@ std::string meaningOf(std::string_view definition) {
     return meaning;
 }
 
+// One line of the index: headword TAB offset TAB length, and perhaps more
+// fields, which are passed over.
+struct IndexLine {
+    std::string_view headword;
+    unsigned long long offset = 0;
+    unsigned long long length = 0;
+};
+
+bool splitIndexLine(std::string_view line, IndexLine& fields, std::string& problem) {
+    std::size_t tab1 = line.find('\t');
+    std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) {
+        problem = "not headword TAB offset TAB length";
+        return false;
+    }
+    std::size_t tab3 = line.find('\t', tab2 + 1);
+    fields.headword = line.substr(0, tab1);
+    if (decodeDictdNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), fields.offset) &&
+        decodeDictdNumber(
+            line.substr(tab2 + 1,
+                        tab3 == std::string_view::npos ? std::string_view::npos : tab3 - tab2 - 1),
+            fields.length))
+        return true;
+    problem = "offset or length is not a dictd base-64 number";
+    return false;
+}
+
+// dictd's own entries are no words: 00-database-info names the source and
+// its license, and 00-database-utf8 says the text is UTF-8.
+struct DatabaseInfo {
+    std::string info;
+    bool utf8 = false;
+};
+
+void readDatabaseEntry(std::string_view headword, std::string_view definition,
+                       DatabaseInfo& database) {
+    if (headword == "00-database-info" || headword == "00databaseinfo")
+        database.info = meaningOf(definition);
+    if (headword == "00-database-utf8" || headword == "00databaseutf8") database.utf8 = true;
+}
+
+// A database that does not say it is UTF-8 is 8-bit text, read as Windows-1252.
+void readAsEightBit(ReadSource& source, std::size_t firstEntry) {
+    for (std::size_t i = firstEntry; i < source.entries.size(); ++i) {
+        source.entries[i].word = eightBitToUtf8(source.entries[i].word);
+        source.entries[i].meaning = eightBitToUtf8(source.entries[i].meaning);
+    }
+    source.notice = eightBitToUtf8(source.notice);
+    source.readAs.push_back("read it as Windows-1252 text: it has no 00-database-utf8 entry");
+}
+
 }  // namespace
 
 bool decodeDictdNumber(std::string_view text, unsigned long long& number) {
@@ -59,8 +110,7 @@ bool decodeDictdNumber(std::string_view text, unsigned long long& number) {
     return true;
 }
 
-bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& info,
-               bool& eightBit, std::string& error) {
+bool readDictd(const fs::path& index, ReadSource& source, std::string& error) {
     fs::path definitionsFile;
     std::string lines;
     std::string definitions;
@@ -68,64 +118,44 @@ bool readDictd(const fs::path& index, std::vector<Entry>& entries, std::string& 
         !readFileBytes(definitionsFile, definitions, error))
         return false;
     return readDictdFiles(SourceFile{index.string(), lines},
-                          SourceFile{definitionsFile.string(), definitions}, entries, info,
-                          eightBit, error);
+                          SourceFile{definitionsFile.string(), definitions}, source, error);
 }
 
-bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile,
-                    std::vector<Entry>& entries, std::string& info, bool& eightBit,
+bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile, ReadSource& source,
                     std::string& error) {
     std::string inflated;
     std::string_view definitions;
     if (!inflateIfGzip(definitionsFile, inflated, definitions, error)) return false;
 
     SourceBudget budget;
-    bool utf8 = false;
-    std::size_t firstEntry = entries.size();
+    DatabaseInfo database;
+    const std::size_t firstEntry = source.entries.size();
     bool read = forEachLine(index.bytes, [&](std::string_view line, std::size_t lineNumber) {
         line = withoutCarriageReturn(line);
         if (line.empty()) return true;
-
         auto fail = [&](const std::string& problem) {
             error = lineProblem(index.name, lineNumber, problem);
             return false;
         };
-        std::size_t tab1 = line.find('\t');
-        std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (tab2 == std::string_view::npos) return fail("not headword TAB offset TAB length");
-        std::size_t tab3 = line.find('\t', tab2 + 1);
-        std::string_view headword = line.substr(0, tab1);
-        unsigned long long offset = 0;
-        unsigned long long length = 0;
-        if (!decodeDictdNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), offset) ||
-            !decodeDictdNumber(
-                line.substr(tab2 + 1, tab3 == std::string_view::npos ? std::string_view::npos
-                                                                     : tab3 - tab2 - 1),
-                length))
-            return fail("offset or length is not a dictd base-64 number");
-        if (offset > definitions.size() || length > definitions.size() - offset)
-            return fail("the definition lies beyond the end of " + definitionsFile.name);
-
-        std::string_view definition =
-            definitions.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+        IndexLine fields;
         std::string problem;
-        if (!spendEntry(budget, headword.size() + definition.size(), problem)) return fail(problem);
-        if (isDictdInfo(headword)) {
-            if (headword == "00-database-info" || headword == "00databaseinfo")
-                info = meaningOf(definition);
-            if (headword == "00-database-utf8" || headword == "00databaseutf8") utf8 = true;
+        if (!splitIndexLine(line, fields, problem)) return fail(problem);
+        if (fields.offset > definitions.size() ||
+            fields.length > definitions.size() - fields.offset)
+            return fail("the definition lies beyond the end of " + definitionsFile.name);
+        std::string_view definition = definitions.substr(static_cast<std::size_t>(fields.offset),
+                                                         static_cast<std::size_t>(fields.length));
+        if (!spendEntry(budget, fields.headword.size() + definition.size(), problem))
+            return fail(problem);
+        if (isDictdInfo(fields.headword)) {
+            readDatabaseEntry(fields.headword, definition, database);
             return true;
         }
-        entries.push_back(Entry{std::string(headword), meaningOf(definition)});
+        source.entries.push_back({std::string(fields.headword), meaningOf(definition), {}});
         return true;
     });
-    eightBit = read && !utf8;
-    if (eightBit) {
-        for (std::size_t i = firstEntry; i < entries.size(); ++i) {
-            entries[i].word = eightBitToUtf8(entries[i].word);
-            entries[i].meaning = eightBitToUtf8(entries[i].meaning);
-        }
-        info = eightBitToUtf8(info);
-    }
-    return read;
+    if (!read) return false;
+    source.notice = std::move(database.info);
+    if (!database.utf8) readAsEightBit(source, firstEntry);
+    return true;
 }

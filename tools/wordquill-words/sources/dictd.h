@@ -2,29 +2,22 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "sources/source.h"
 #include "sources/source_file.h"
-#include "store/entry.h"
 
-// Reads a dictionary in the dictd format: index is NAME.index, whose lines
-// are headword TAB offset TAB length (offset and length in dictd's base 64),
-// and the definitions are in NAME.dict.dz (dictzip, read with zlib) or
-// NAME.dict beside it. Each index line becomes one entry; its meaning is the
-// definition with line breaks as CR LF and the blank lines at its ends
-// dropped. dictd's own entries ("00-database-..." and "00database...") are
-// no words: info is set to the text of 00-database-info, where dictionaries
-// name their source and license. A database without the entry
-// 00-database-utf8 is 8-bit text: eightBit is set and its text is read as
-// Windows-1252 (eightBitToUtf8). On failure sets error and returns false.
-bool readDictd(const std::filesystem::path& index, std::vector<Entry>& entries, std::string& info,
-               bool& eightBit, std::string& error);
+// Reads a dictd dictionary: index is NAME.index, whose lines are headword TAB
+// offset TAB length (in dictd's base 64) into NAME.dict.dz (dictzip) or
+// NAME.dict beside it. Each index line but dictd's own "00-database-..."
+// entries becomes one entry; the notice is the text of 00-database-info. A
+// database without 00-database-utf8 is read as Windows-1252, as a line of the
+// report says. On failure sets error and returns false.
+bool readDictd(const std::filesystem::path& index, ReadSource& source, std::string& error);
 
 // The same for the index's and the definitions file's bytes (the latter as it
-// lies on disk, gzip or plain). Entries and definitions beyond the bounds of
-// source_limits.h are a failure.
-bool readDictdFiles(const SourceFile& index, const SourceFile& definitions,
-                    std::vector<Entry>& entries, std::string& info, bool& eightBit,
+// lies on disk, gzip or plain).
+bool readDictdFiles(const SourceFile& index, const SourceFile& definitions, ReadSource& source,
                     std::string& error);
 
 // Decodes a number in dictd's base 64 (A-Z a-z 0-9 + /, most significant

@@ -28,7 +28,7 @@ std::string describeBytes(std::size_t bytes) {
 
 bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem) {
     return withinEntryBound(textBytes, problem) &&
-           spend(budget, textBytes + sizeof(Entry), problem);
+           spend(budget, textBytes + sizeof(SourceEntry), problem);
 }
 
 bool spendMoreText(SourceBudget& budget, std::size_t textBytes, std::size_t entrySoFar,

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "store/entry.h"
+#include "sources/source.h"
 
 // How much of a source the tool will read. Sources come from the web, and a
 // few bytes can claim or inflate to gigabytes; these bounds end such a build
@@ -20,7 +20,7 @@ constexpr std::size_t kMaxSourceFileBytes = std::size_t{512} << 20;
 constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
 
 // The most memory all entries of a source may take together: their text and
-// an Entry for each.
+// a SourceEntry for each.
 constexpr std::size_t kMaxSourceEntryBytes = std::size_t{512} << 20;
 
 // "512 MiB", for messages.

@@ -38,7 +38,7 @@ void appendPhonetic(std::string_view text, std::string& out) {
 }
 
 // Appends the text of one field, or counts it when it holds no text.
-void appendField(char type, std::string_view bytes, std::string& meaning, StarDictCounts& counts) {
+void appendField(char type, std::string_view bytes, std::string& meaning, FieldCounts& counts) {
     std::string text;
     switch (type) {
         case 'm':  // plain text
@@ -48,7 +48,7 @@ void appendField(char type, std::string_view bytes, std::string& meaning, StarDi
             appendDefinition(bytes, text);
             break;
         case 'l':  // the locale's text: kept, the conversion counts what is not UTF-8
-            if (!isValidUtf8(bytes)) ++counts.localeFields;
+            if (!isValidUtf8(bytes)) ++counts.localeNotUtf8;
             appendDefinition(bytes, text);
             break;
         case 't':
@@ -65,7 +65,7 @@ void appendField(char type, std::string_view bytes, std::string& meaning, StarDi
             appendMarkupText(bytes, Markup::Xdxf, text);
             break;
         default:  // sounds, pictures, resource lists and types unknown here
-            ++counts.skippedFields;
+            ++counts.skipped;
             return;
     }
     if (text.empty()) return;
@@ -121,7 +121,7 @@ std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t 
 }
 
 bool appendRecordMeaning(std::string_view data, std::string_view typeSequence, std::string& meaning,
-                         StarDictCounts& counts, std::string& problem) {
+                         FieldCounts& counts, std::string& problem) {
     std::string_view field;
     if (!typeSequence.empty()) {
         for (std::size_t i = 0; i < typeSequence.size(); ++i) {

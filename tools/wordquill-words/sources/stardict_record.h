@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "sources/stardict.h"
+// What the fields of the records held besides text, for the build report.
+struct FieldCounts {
+    std::size_t skipped = 0;        // not text: sounds, pictures, resources and unknown types
+    std::size_t localeNotUtf8 = 0;  // text fields of type l that are not UTF-8 (kept as they are)
+};
 
 // True when type names a field: a lower-case letter for text ended by a zero
 // byte, an upper-case one for data after its 32-bit size.
@@ -20,4 +25,4 @@ std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t 
 // field carries its type letter. On data that does not hold whole fields sets
 // problem and returns false.
 bool appendRecordMeaning(std::string_view data, std::string_view typeSequence, std::string& meaning,
-                         StarDictCounts& counts, std::string& problem);
+                         FieldCounts& counts, std::string& problem);

@@ -25,13 +25,13 @@ std::string unescapeMeaning(std::string_view text) {
 
 }  // namespace
 
-bool readTsv(const std::filesystem::path& file, std::vector<Entry>& entries, std::string& error) {
+bool readTsv(const std::filesystem::path& file, ReadSource& source, std::string& error) {
     std::string bytes;
     return readFileBytes(file, bytes, error) &&
-           readTsvFile(SourceFile{file.string(), bytes}, entries, error);
+           readTsvFile(SourceFile{file.string(), bytes}, source, error);
 }
 
-bool readTsvFile(const SourceFile& file, std::vector<Entry>& entries, std::string& error) {
+bool readTsvFile(const SourceFile& file, ReadSource& source, std::string& error) {
     SourceBudget budget;
     return forEachLine(
         withoutByteOrderMark(file.bytes), [&](std::string_view line, std::size_t lineNumber) {
@@ -46,8 +46,8 @@ bool readTsvFile(const SourceFile& file, std::vector<Entry>& entries, std::strin
                 return fail("no tab between the word and its meaning");
             std::string problem;
             if (!spendEntry(budget, line.size(), problem)) return fail(problem);
-            entries.push_back(
-                Entry{std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1))});
+            source.entries.push_back(
+                {std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1)), {}});
             return true;
         });
 }

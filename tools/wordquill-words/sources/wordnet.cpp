@@ -213,10 +213,10 @@ void appendSenses(const std::vector<std::string>& senses, int& number, std::stri
     }
 }
 
-void appendEntries(const WordNet& wordNet, std::vector<Entry>& entries) {
+void appendEntries(const WordNet& wordNet, std::vector<SourceEntry>& entries) {
     entries.reserve(entries.size() + wordNet.lemmas.size() + wordNet.forms.size());
     for (const Lemma& lemma : wordNet.lemmas) {
-        Entry entry{lemma.word, std::string()};
+        SourceEntry entry{lemma.word, std::string(), {}};
         int number = 0;
         for (const std::vector<std::string>& senses : lemma.senses)
             appendSenses(senses, number, entry.meaning);
@@ -224,7 +224,7 @@ void appendEntries(const WordNet& wordNet, std::vector<Entry>& entries) {
         entries.push_back(std::move(entry));
     }
     for (const Form& form : wordNet.forms) {
-        Entry entry{form.word, std::string()};
+        SourceEntry entry{form.word, std::string(), {}};
         for (const Form::Base& base : form.bases) {
             if (!entry.meaning.empty()) entry.meaning += "\r\n";
             entry.meaning += base.phrase;
@@ -237,8 +237,7 @@ void appendEntries(const WordNet& wordNet, std::vector<Entry>& entries) {
 
 }  // namespace
 
-bool readWordNet(const std::filesystem::path& dir, std::vector<Entry>& entries,
-                 std::string& license, std::string& error) {
+bool readWordNet(const std::filesystem::path& dir, ReadSource& source, std::string& error) {
     std::string indexes[kParts];
     std::string data[kParts];
     std::string exceptions[kParts];
@@ -259,14 +258,13 @@ bool readWordNet(const std::filesystem::path& dir, std::vector<Entry>& entries,
             files.exceptions[part] = SourceFile{exceptionFile.string(), exceptions[part]};
         }
     }
-    return readWordNetFiles(files, entries, license, error);
+    return readWordNetFiles(files, source, error);
 }
 
-bool readWordNetFiles(const WordNetFiles& files, std::vector<Entry>& entries, std::string& license,
-                      std::string& error) {
+bool readWordNetFiles(const WordNetFiles& files, ReadSource& source, std::string& error) {
     WordNet wordNet;
     for (std::size_t part = 0; part < kParts; ++part) {
-        if (license.empty()) license = headerText(files.index[part].bytes);
+        if (source.notice.empty()) source.notice = headerText(files.index[part].bytes);
         if (!readIndex(wordNet, part, files.index[part], files.data[part].bytes, error))
             return false;
     }
@@ -275,6 +273,6 @@ bool readWordNetFiles(const WordNetFiles& files, std::vector<Entry>& entries, st
             !readExceptions(wordNet, part, *files.exceptions[part], error))
             return false;
     }
-    appendEntries(wordNet, entries);
+    appendEntries(wordNet, source.entries);
     return true;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sources/source.h"
 #include "sources/source_file.h"
-#include "store/entry.h"
 
 // Reads a WordNet 3.0 database (index.noun, data.noun and the same for verb,
 // adj and adv, with the exception lists noun.exc, verb.exc, adj.exc and
@@ -18,10 +18,9 @@
 // becomes an entry of its own: for each base, what it is of it and the base's
 // senses of that part of speech ("plural of goose", then "1. (noun) ...");
 // a form that is a lemma ends its meaning with a line "Also: form of the verb
-// find" for each base (formPhrase). license is set to the license text the
-// index files carry in their header. On failure sets error and returns false.
-bool readWordNet(const std::filesystem::path& dir, std::vector<Entry>& entries,
-                 std::string& license, std::string& error);
+// find" for each base (formPhrase). The notice is the license the index
+// files carry in their header. On failure sets error and returns false.
+bool readWordNet(const std::filesystem::path& dir, ReadSource& source, std::string& error);
 
 // The files of a WordNet database, for noun, verb, adj and adv in this order
 // (kPartsOfSpeech); an exception list may be missing.
@@ -34,5 +33,4 @@ struct WordNetFiles {
 // The same for the files' bytes. Entries beyond the bounds of
 // source_limits.h, and lines of more fields than kMaxLineFields, are a
 // failure.
-bool readWordNetFiles(const WordNetFiles& files, std::vector<Entry>& entries, std::string& license,
-                      std::string& error);
+bool readWordNetFiles(const WordNetFiles& files, ReadSource& source, std::string& error);
