@@ -240,106 +240,146 @@ std::size_t decodeEntity(std::string_view text, std::string& out) {
 
 namespace {
 
-// inTranscription: within an XDXF <tr>, where a nested <tr> starts no new one
-// (so that no input nests the calls deeper than this).
-void appendText(std::string_view markup, Markup kind, bool inTranscription, std::string& out) {
-    TextSink sink{out, out.size()};
+// One run of markup being read into text.
+struct MarkupRun {
+    std::string_view markup;
+    Markup kind;
+    bool inTranscription;  // within an XDXF <tr>, where a nested <tr> starts no new one
+    TextSink sink;
+    std::size_t at = 0;
     int preformatted = 0;  // depth of <pre> in HTML, where white space is kept
     // Past the last ">" only a comment or CDATA can begin: knowing it keeps
     // a run of "<!" or "<?" from searching to the end again and again.
-    const std::size_t lastClose = markup.rfind('>');
-    std::size_t at = 0;
-    while (at < markup.size()) {
-        char c = markup[at];
-        if (c == '<') {
-            Tag tag;
-            std::string_view fromHere = markup.substr(at);
-            bool mayBeTag = (lastClose != std::string_view::npos && lastClose > at) ||
-                            fromHere.substr(0, 4) == "<!--" || fromHere.substr(0, 9) == "<![CDATA[";
-            std::size_t length = mayBeTag ? readTag(fromHere, tag) : 0;
-            if (length == 0) {
-                putText(sink, "<");
-                ++at;
-                continue;
-            }
-            at += length;
-            if (tag.kind == TagKind::CharacterData) putText(sink, tag.content);
-            if (tag.kind != TagKind::Element) continue;
+    std::size_t lastClose = std::string_view::npos;
+};
 
-            // Elements whose content is not text to show, or is shown apart.
-            bool skipsContent = (kind == Markup::Html && isOneOf(tag.name, {"script", "style"})) ||
-                                (kind == Markup::Xdxf && tag.name == "rref") ||
-                                (kind == Markup::Xdxf && tag.name == "tr" && !inTranscription);
-            if (skipsContent && !tag.closing && !tag.selfClosing) {
-                std::size_t begin = 0;
-                std::size_t end = 0;
-                std::string_view rest = markup.substr(at);
-                findClosingTag(rest, tag.name, begin, end);
-                if (tag.name == "tr") {
-                    // An XDXF transcription: "/.../", the way pronunciations are written.
-                    std::string transcription = "/";
-                    appendText(rest.substr(0, begin), kind, true, transcription);
-                    if (transcription.size() > 1) putText(sink, transcription + "/");
-                }
-                at += end;
-                continue;
-            }
-            if (tag.name == "br") {
-                putBreak(sink);
-            } else if (kind == Markup::Html && isHtmlBlock(tag.name)) {
-                putBlockEdge(sink);
-                if (tag.name == "pre" && !tag.selfClosing)
-                    preformatted =
-                        tag.closing ? (preformatted > 0 ? preformatted - 1 : 0) : preformatted + 1;
-            } else if (kind == Markup::Html && isOneOf(tag.name, {"td", "th"})) {
-                if (!tag.closing) putSpace(sink);
-            } else if (kind == Markup::Xdxf &&
-                       isOneOf(tag.name, {"k", "def", "blockquote", "p", "div"})) {
-                putBlockEdge(sink);
-            }
-            continue;
-        }
-        if (c == '&') {
-            std::string character;
-            std::size_t length = decodeEntity(markup.substr(at), character);
-            // "&amp;#8222;" is a character escaped twice, as some dictionaries are
-            // made; shown once decoded it would read "&#8222;", whose "#" no word
-            // file can hold: decode it whole.
-            std::string twice;
-            if (markup.substr(at, 6) == "&amp;#") {
-                // The "&" of "&amp;" stands before the "#..." of the inner one.
-                std::string inner = "&" + std::string(markup.substr(at + 5, kLongestEntity));
-                std::size_t more = decodeEntity(inner, twice);
-                if (more > 0) {
-                    character = twice;
-                    length = 5 + more - 1;
-                }
-            }
-            putText(sink, length == 0 ? std::string("&") : character);
-            at += length == 0 ? 1 : length;
-            continue;
-        }
-        if (isWhiteSpace(c)) {
-            bool collapses = kind != Markup::Pango && preformatted == 0;
-            if (collapses) {
-                putSpace(sink);
-            } else if (c == '\r' || c == '\n') {
-                if (c == '\r' && at + 1 < markup.size() && markup[at + 1] == '\n') ++at;
-                putBreak(sink);
-            } else {
-                putText(sink, markup.substr(at, 1));
-            }
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < markup.size() && markup[end] != '<' && markup[end] != '&' &&
-               !isWhiteSpace(markup[end]))
-            ++end;
-        putText(sink, markup.substr(at, end - at));
-        at = end;
+void appendText(std::string_view markup, Markup kind, bool inTranscription, std::string& out);
+
+// Elements whose content is not text to show, or is shown apart.
+bool skipsContent(const MarkupRun& run, const Tag& tag) {
+    return (run.kind == Markup::Html && isOneOf(tag.name, {"script", "style"})) ||
+           (run.kind == Markup::Xdxf && tag.name == "rref") ||
+           (run.kind == Markup::Xdxf && tag.name == "tr" && !run.inTranscription);
+}
+
+// Moves past such an element's content and its closing tag; an XDXF
+// transcription is shown "/.../", the way pronunciations are written.
+void skipContent(MarkupRun& run, const Tag& tag) {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string_view rest = run.markup.substr(run.at);
+    findClosingTag(rest, tag.name, begin, end);
+    if (tag.name == "tr") {
+        std::string transcription = "/";
+        appendText(rest.substr(0, begin), run.kind, true, transcription);
+        if (transcription.size() > 1) putText(run.sink, transcription + "/");
     }
-    trimBlankLines(out, sink.start);
+    run.at += end;
+}
+
+// What an element's tag does to the text around it.
+void applyElement(MarkupRun& run, const Tag& tag) {
+    if (tag.name == "br") {
+        putBreak(run.sink);
+    } else if (run.kind == Markup::Html && isHtmlBlock(tag.name)) {
+        putBlockEdge(run.sink);
+        if (tag.name == "pre" && !tag.selfClosing)
+            run.preformatted = tag.closing ? (run.preformatted > 0 ? run.preformatted - 1 : 0)
+                                           : run.preformatted + 1;
+    } else if (run.kind == Markup::Html && isOneOf(tag.name, {"td", "th"})) {
+        if (!tag.closing) putSpace(run.sink);
+    } else if (run.kind == Markup::Xdxf &&
+               isOneOf(tag.name, {"k", "def", "blockquote", "p", "div"})) {
+        putBlockEdge(run.sink);
+    }
+}
+
+// At a "<": a tag, a comment, CDATA, or a "<" that stands for itself.
+void readAngleBracket(MarkupRun& run) {
+    Tag tag;
+    std::string_view fromHere = run.markup.substr(run.at);
+    bool mayBeTag = (run.lastClose != std::string_view::npos && run.lastClose > run.at) ||
+                    fromHere.substr(0, 4) == "<!--" || fromHere.substr(0, 9) == "<![CDATA[";
+    std::size_t length = mayBeTag ? readTag(fromHere, tag) : 0;
+    if (length == 0) {
+        putText(run.sink, "<");
+        ++run.at;
+        return;
+    }
+    run.at += length;
+    if (tag.kind == TagKind::CharacterData) putText(run.sink, tag.content);
+    if (tag.kind != TagKind::Element) return;
+    if (skipsContent(run, tag) && !tag.closing && !tag.selfClosing) {
+        skipContent(run, tag);
+        return;
+    }
+    applyElement(run, tag);
+}
+
+// At a "&": an entity, or a "&" that stands for itself.
+void readAmpersand(MarkupRun& run) {
+    std::string character;
+    std::size_t length = decodeEntity(run.markup.substr(run.at), character);
+    // "&amp;#8222;" is a character escaped twice, as some dictionaries are
+    // made; shown once decoded it would read "&#8222;", whose "#" no word
+    // file can hold: decode it whole.
+    std::string twice;
+    if (run.markup.substr(run.at, 6) == "&amp;#") {
+        // The "&" of "&amp;" stands before the "#..." of the inner one.
+        std::string inner = "&" + std::string(run.markup.substr(run.at + 5, kLongestEntity));
+        std::size_t more = decodeEntity(inner, twice);
+        if (more > 0) {
+            character = twice;
+            length = 5 + more - 1;
+        }
+    }
+    putText(run.sink, length == 0 ? std::string("&") : character);
+    run.at += length == 0 ? 1 : length;
+}
+
+// At white space: collapsed, or kept as written where the kind keeps it.
+void readWhiteSpace(MarkupRun& run) {
+    char c = run.markup[run.at];
+    bool collapses = run.kind != Markup::Pango && run.preformatted == 0;
+    if (collapses) {
+        putSpace(run.sink);
+    } else if (c == '\r' || c == '\n') {
+        if (c == '\r' && run.at + 1 < run.markup.size() && run.markup[run.at + 1] == '\n') ++run.at;
+        putBreak(run.sink);
+    } else {
+        putText(run.sink, run.markup.substr(run.at, 1));
+    }
+    ++run.at;
+}
+
+// Text up to the next tag, entity or white space.
+void readWord(MarkupRun& run) {
+    std::size_t end = run.at;
+    while (end < run.markup.size() && run.markup[end] != '<' && run.markup[end] != '&' &&
+           !isWhiteSpace(run.markup[end]))
+        ++end;
+    putText(run.sink, run.markup.substr(run.at, end - run.at));
+    run.at = end;
+}
+
+// inTranscription: within an XDXF <tr> (so that no input nests the calls
+// deeper than this).
+void appendText(std::string_view markup, Markup kind, bool inTranscription, std::string& out) {
+    MarkupRun run{markup, kind, inTranscription, TextSink{out, out.size()}};
+    run.lastClose = markup.rfind('>');
+    while (run.at < markup.size()) {
+        char c = markup[run.at];
+        if (c == '<') {
+            readAngleBracket(run);
+        } else if (c == '&') {
+            readAmpersand(run);
+        } else if (isWhiteSpace(c)) {
+            readWhiteSpace(run);
+        } else {
+            readWord(run);
+        }
+    }
+    trimBlankLines(out, run.sink.start);
 }
 
 }  // namespace
