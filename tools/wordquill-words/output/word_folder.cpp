@@ -113,6 +113,109 @@ bool writeFiles(const fs::path& dir, const WordStore& letters, const std::vector
     return true;
 }
 
+// "FROM: cannot be moved to TO: why".
+std::string moveProblem(const fs::path& from, const fs::path& to, const std::error_code& code) {
+    return from.string() + ": cannot be moved to " + to.string() + ": " + code.message();
+}
+
+struct Move {
+    fs::path source;
+    fs::path destination;
+};
+
+// The moves that put the files names of from into target, each file of that
+// name in target first into backup. Every path is made here, before the first
+// move, so that nothing between the first move and its undo can run out of
+// memory.
+std::vector<Move> planMoves(const fs::path& from, const std::vector<std::string>& names,
+                            const fs::path& target, const fs::path& backup) {
+    std::vector<Move> moves;
+    moves.reserve(2 * names.size());
+    for (const std::string& name : names) {
+        std::error_code code;
+        if (fs::exists(fs::symlink_status(target / name, code)))
+            moves.push_back({target / name, backup / name});
+        moves.push_back({from / name, target / name});
+    }
+    return moves;
+}
+
+// Makes the moves in order, up to the first that fails (failure says why);
+// returns how many were made.
+std::size_t makeMoves(const std::vector<Move>& moves, std::error_code& failure) {
+    std::size_t made = 0;
+    for (; made < moves.size(); ++made) {
+        fs::rename(moves[made].source, moves[made].destination, failure);
+        if (failure) break;
+    }
+    return made;
+}
+
+// Undoes the first made moves, last first, up to the first undo that fails
+// (failure says why); returns how many are left made, 0 when all are undone.
+std::size_t undoMoves(const std::vector<Move>& moves, std::size_t made, std::error_code& failure) {
+    while (made > 0) {
+        const Move& move = moves[made - 1];
+        fs::rename(move.destination, move.source, failure);
+        if (failure) break;
+        --made;
+    }
+    return made;
+}
+
+// The names of the files a build writes: the 26 word files and the extras.
+std::vector<std::string> namesOf(const std::vector<TextFile>& extras) {
+    std::vector<std::string> names;
+    for (int letter = 0; letter < kLetterCount; ++letter) names.push_back(wordFileName(letter));
+    for (const TextFile& extra : extras) names.push_back(extra.name);
+    return names;
+}
+
+// Sets exists to whether target is there; fails when it is there but is no
+// folder whose files of names can be replaced. Found out before anything is
+// written, and checked again before the files are moved.
+bool checkFolder(const fs::path& target, const std::vector<std::string>& names, bool& exists,
+                 std::string& error) {
+    std::error_code code;
+    fs::file_status status = fs::status(target, code);
+    exists = fs::exists(status);
+    if (code && status.type() != fs::file_type::not_found) {
+        error = target.string() + ": cannot be read: " + code.message();
+        return false;
+    }
+    if (exists && !fs::is_directory(status)) {
+        error = target.string() + ": is a file, not a folder; it is left as it was";
+        return false;
+    }
+    if (exists && !checkTargets(target, names, error)) {
+        error += "; " + target.string() + " is left as it was";
+        return false;
+    }
+    return true;
+}
+
+// Writes the files into the new folder fresh and puts them in target: fresh
+// itself becomes target when there was none, else replaceFiles moves them in
+// (replacing is set then, for its error says what became of target).
+bool writeAndPutIn(const fs::path& fresh, const fs::path& target, bool exists,
+                   const WordStore& letters, const std::vector<TextFile>& extras,
+                   const std::vector<std::string>& names, bool& replacing, std::string& error) {
+    try {
+        if (!writeFiles(fresh, letters, extras, error)) return false;
+        if (exists) {
+            replacing = true;
+            return replaceFiles(fresh, names, target, error);
+        }
+        std::error_code code;
+        fs::rename(fresh, target, code);
+        if (!code) return true;
+        error = moveProblem(fresh, target, code);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory while writing the word files into " + fresh.string();
+    }
+    return false;
+}
+
 }  // namespace
 
 bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, const fs::path& to,
@@ -125,27 +228,9 @@ bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, c
         error += "; " + target.string() + " is left as it was";
         return false;
     }
-
-    // Every path is made before the first move, so that nothing between the
-    // first move and its undo can run out of memory.
-    struct Move {
-        fs::path source;
-        fs::path destination;
-    };
-    std::vector<Move> moves;
-    moves.reserve(2 * names.size());
-    for (const std::string& name : names) {
-        std::error_code code;
-        if (fs::exists(fs::symlink_status(target / name, code)))
-            moves.push_back({target / name, backup / name});
-        moves.push_back({from / name, target / name});
-    }
-    std::size_t made = 0;
+    const std::vector<Move> moves = planMoves(from, names, target, backup);
     std::error_code failure;
-    for (; made < moves.size(); ++made) {
-        fs::rename(moves[made].source, moves[made].destination, failure);
-        if (failure) break;
-    }
+    std::size_t made = makeMoves(moves, failure);
     std::error_code ignored;
     if (made == moves.size()) {
         // The old files are no longer needed; should they not go, the new
@@ -153,19 +238,11 @@ bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, c
         fs::remove_all(backup, ignored);
         return true;
     }
-
-    std::size_t undone = made;
+    error = moveProblem(moves[made].source, moves[made].destination, failure);
     std::error_code undoFailure;
-    while (undone > 0) {
-        const Move& move = moves[undone - 1];
-        fs::rename(move.destination, move.source, undoFailure);
-        if (undoFailure) break;
-        --undone;
-    }
-    error = moves[made].source.string() + ": cannot be moved to " +
-            moves[made].destination.string() + ": " + failure.message();
-    if (undone > 0) {
-        const Move& move = moves[undone - 1];
+    std::size_t left = undoMoves(moves, made, undoFailure);
+    if (left > 0) {
+        const Move& move = moves[left - 1];
         error += "; nor could " + move.destination.string() + " be moved back to " +
                  move.source.string() + ": " + undoFailure.message() +
                  "; the files it replaced are in " + backup.string();
@@ -180,51 +257,17 @@ bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extr
                      const fs::path& dir, std::string& error) {
     fs::path target;
     if (!resolveFolder(dir, target, error)) return false;
-    std::vector<std::string> names;
-    for (int letter = 0; letter < kLetterCount; ++letter) names.push_back(wordFileName(letter));
-    for (const TextFile& extra : extras) names.push_back(extra.name);
-
-    std::error_code code;
-    fs::file_status status = fs::status(target, code);
-    bool exists = fs::exists(status);
-    if (code && status.type() != fs::file_type::not_found) {
-        error = target.string() + ": cannot be read: " + code.message();
-        return false;
-    }
-    if (exists && !fs::is_directory(status)) {
-        error = target.string() + ": is a file, not a folder; it is left as it was";
-        return false;
-    }
-    // Found out before anything is written, and checked again before the
-    // files are moved.
-    if (exists && !checkTargets(target, names, error)) {
-        error += "; " + target.string() + " is left as it was";
-        return false;
-    }
+    const std::vector<std::string> names = namesOf(extras);
+    bool exists = false;
+    if (!checkFolder(target, names, exists, error)) return false;
 
     std::vector<fs::path> parentsMade;
     fs::path fresh;
+    bool replacing = false;
     bool done = (exists || createParents(target, parentsMade, error)) &&
                 createNewFolder(target, ".wordquill-new", fresh, error);
-    bool replacing = false;
     if (done) {
-        try {
-            done = writeFiles(fresh, letters, extras, error);
-            if (done && exists) {
-                replacing = true;
-                done = replaceFiles(fresh, names, target, error);
-            } else if (done) {
-                fs::rename(fresh, target, code);
-                if (code) {
-                    error = fresh.string() + ": cannot be moved to " + target.string() + ": " +
-                            code.message();
-                    done = false;
-                }
-            }
-        } catch (const std::bad_alloc&) {
-            error = "out of memory while writing the word files into " + fresh.string();
-            done = false;
-        }
+        done = writeAndPutIn(fresh, target, exists, letters, extras, names, replacing, error);
         std::error_code ignored;
         if (!done || exists) fs::remove_all(fresh, ignored);  // emptied when it went well
     }
