@@ -83,54 +83,65 @@ void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
     }
 }
 
+// The meanings of a run of equal words being merged, kept apart so that one
+// holding an empty line itself is still told from another, and found by
+// their hashes: a run may be long.
+struct MeaningRun {
+    std::vector<std::string> parts;
+    std::unordered_multimap<std::size_t, std::size_t> partsByHash;
+};
+
+// Adds meaning to the run unless it holds it already.
+bool addPart(MeaningRun& run, std::string& meaning) {
+    std::size_t hash = std::hash<std::string>{}(meaning);
+    auto [first, last] = run.partsByHash.equal_range(hash);
+    for (auto known = first; known != last; ++known) {
+        if (run.parts[known->second] == meaning) return false;
+    }
+    run.partsByHash.emplace(hash, run.parts.size());
+    run.parts.push_back(std::move(meaning));
+    return true;
+}
+
+// Sets meaning to the run's meanings, separated by an empty line, and empties
+// the run.
+void finishRun(MeaningRun& run, std::string& meaning) {
+    run.partsByHash.clear();
+    if (run.parts.empty()) return;
+    meaning = std::move(run.parts[0]);
+    for (std::size_t i = 1; i < run.parts.size(); ++i) {
+        meaning += "\r\n\r\n";
+        meaning += run.parts[i];
+    }
+    run.parts.clear();
+}
+
+// list, sorted, with each run of equal words merged into its first entry.
+LetterList mergeEqualWords(LetterList& list, FilingCounts& counts) {
+    LetterList merged;
+    merged.reserve(list.size());
+    MeaningRun run;
+    for (Entry& entry : list) {
+        if (merged.empty() || merged.back().word != entry.word) {
+            if (!merged.empty()) finishRun(run, merged.back().meaning);
+            addPart(run, entry.meaning);
+            merged.push_back(Entry{std::move(entry.word), {}});
+            continue;
+        }
+        ++counts.merged;
+        if (!addPart(run, entry.meaning)) ++counts.repeatsDropped;
+    }
+    if (!merged.empty()) finishRun(run, merged.back().meaning);
+    return merged;
+}
+
 void sortAndMerge(WordStore& letters, FilingCounts& counts) {
-    const std::string_view separator = "\r\n\r\n";
     counts.filed = 0;
     for (LetterList& list : letters) {
         std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
             return ordersBefore(a.word, b.word);
         });
-        LetterList merged;
-        merged.reserve(list.size());
-        // The meanings of the run of equal words being merged, kept apart so
-        // that one holding an empty line itself is still told from another,
-        // and found by their hashes: a run may be long.
-        std::vector<std::string> parts;
-        std::unordered_multimap<std::size_t, std::size_t> partsByHash;
-        auto finishRun = [&] {
-            partsByHash.clear();
-            if (parts.empty()) return;
-            std::string& meaning = merged.back().meaning;
-            meaning = std::move(parts[0]);
-            for (std::size_t i = 1; i < parts.size(); ++i) {
-                meaning += separator;
-                meaning += parts[i];
-            }
-            parts.clear();
-        };
-        // Adds meaning to the run unless it holds it already.
-        auto addPart = [&](std::string& meaning) {
-            std::size_t hash = std::hash<std::string>{}(meaning);
-            auto [first, last] = partsByHash.equal_range(hash);
-            for (auto known = first; known != last; ++known) {
-                if (parts[known->second] == meaning) return false;
-            }
-            partsByHash.emplace(hash, parts.size());
-            parts.push_back(std::move(meaning));
-            return true;
-        };
-        for (Entry& entry : list) {
-            if (merged.empty() || merged.back().word != entry.word) {
-                finishRun();
-                addPart(entry.meaning);
-                merged.push_back(Entry{std::move(entry.word), {}});
-                continue;
-            }
-            ++counts.merged;
-            if (!addPart(entry.meaning)) ++counts.repeatsDropped;
-        }
-        finishRun();
-        list = std::move(merged);
+        list = mergeEqualWords(list, counts);
         counts.filed += list.size();
     }
 }

@@ -3,17 +3,13 @@
 #include <string>
 #include <string_view>
 
-// A source's headword made into what a person types to find it.
+// A source's headword made into what a person types to find it, both in
+// UTF-8 (build --help states the rules).
 struct Headword {
-    // White space at either end dropped, each inner run of white space one
-    // space: the headword as the source spells it.
-    std::string spelling;
-    // spelling in lower case (Unicode's simple mapping), without leading
-    // apostrophes ("'neath" is typed "neath"), and with a first letter that
-    // carries a diacritic or is a ligature written as its base letters
-    // ("über" is typed "uber", "œuvre" "oeuvre"): the program only finds
-    // words that begin with a to z, and a keyboard without ü still has u.
-    // Both are UTF-8, as the sources are.
+    std::string spelling;  // white space at the ends dropped, inner runs one space
+    // spelling in lower case, without leading apostrophes ("'neath" is typed
+    // "neath"), a first letter with marks or a ligature as its base letters
+    // ("über" is typed "uber", "œuvre" "oeuvre").
     std::string typed;
     bool apostropheDropped = false;
     bool firstLetterFolded = false;

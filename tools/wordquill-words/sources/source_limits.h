@@ -5,13 +5,10 @@
 
 #include "sources/source.h"
 
-// How much of a source the tool will read. Sources come from the web, and a
-// few bytes can claim or inflate to gigabytes; these bounds end such a build
-// with a message long before memory runs out, even in the 32-bit Windows
-// tool. Each is several times what the largest real dictionaries need:
-// FreeDict's German-English and the Littre inflate to about 100 MB, GCIDE to
-// 40 MB; the longest real entry (in the Littre) is about 120 KB, and GCIDE's
-// entries, the most text any source gives, take about 180 MB.
+// How much of a source the tool will read: these bounds end a build on a
+// source that claims or inflates to gigabytes long before memory runs out,
+// even in the 32-bit Windows tool. build --help states them, with what real
+// dictionaries need.
 
 // The most bytes one file of a source may hold, after inflating a gzip file.
 constexpr std::size_t kMaxSourceFileBytes = std::size_t{512} << 20;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// ASCII white space as C's isspace has it in every locale: space, tab, line
+// ASCII white space as C's isspace has it in the "C" locale: space, tab, line
 // feed, vertical tab, form feed and carriage return. Bytes beyond ASCII are
 // never white space, so UTF-8 and 8-bit text read alike.
 constexpr bool isWhiteSpace(char c) {
