@@ -1,8 +1,9 @@
 #include "filing/pronunciation.h"
-#include "text/lines.h"
-#include "text/white_space.h"
 
 #include <vector>
+
+#include "text/lines.h"
+#include "text/white_space.h"
 
 namespace {
 

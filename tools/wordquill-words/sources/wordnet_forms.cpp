@@ -1,4 +1,5 @@
 #include "sources/wordnet_forms.h"
+
 #include "text/lines.h"
 #include "text/white_space.h"
 
