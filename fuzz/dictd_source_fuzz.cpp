@@ -8,20 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "source_dictd.h"
 #include "source_fuzz.h"
+#include "sources/dictd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);
-    std::vector<Entry> entries;
-    std::string info;
+    ReadSource source;
     std::string error;
-    bool eightBit = false;
-    bool read =
-        readDictdFiles(SourceFile{"fuzz.index", files.file(0)},
-                       SourceFile{"fuzz.dict.dz", files.file(1)}, entries, info, eightBit, error);
-    checkReaderResult(read, error, entries, codePageOf(files.choice()));
+    bool read = readDictdFiles(SourceFile{"fuzz.index", files.file(0)},
+                               SourceFile{"fuzz.dict.dz", files.file(1)}, source, error);
+    checkReaderResult(read, error, source, codePageOf(files.choice()));
     return 0;
 }

@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
-#include "letter_lists.h"
-#include "word_check.h"
-#include "word_writer.h"
+#include "filing/filing.h"
+#include "output/word_check.h"
+#include "output/word_file_bytes.h"
 
 FuzzFiles::FuzzFiles(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -46,7 +47,7 @@ void require(bool holds, const char* broken) {
     std::abort();
 }
 
-void checkReaderResult(bool read, const std::string& error, const std::vector<Entry>& entries,
+void checkReaderResult(bool read, const std::string& error, ReadSource& source,
                        const CodePage& page) {
     if (!read) {
         require(!error.empty(), "a reader failed without saying why");
@@ -56,10 +57,10 @@ void checkReaderResult(bool read, const std::string& error, const std::vector<En
     // alone: a conversion remembers the characters it has seen.
     Conversion conversion;
     require(openConversion(page, conversion), "the system cannot convert into the code page");
-    WordStore letters;
-    FilingCounts counts;
-    fileEntries(entries, conversion, letters, counts);
-    sortAndMerge(letters, counts);
+    const std::size_t entries = source.entries.size();
+    Filing filing = fileSource(std::move(source.entries), conversion);
+    const WordStore& letters = filing.letters;
+    const FilingCounts& counts = filing.counts;
     std::size_t filed = 0;
     for (int letter = 0; letter < kLetterCount; ++letter) {
         for (const Entry& entry : letters[letter]) {
@@ -76,5 +77,5 @@ void checkReaderResult(bool read, const std::string& error, const std::vector<En
                 "check reads another number of entries than were written");
     }
     require(filed == counts.filed, "the filing counts another number of entries than it filed");
-    require(counts.sourceEntries == entries.size(), "the filing did not see every entry");
+    require(counts.sourceEntries == entries, "the filing did not see every entry");
 }

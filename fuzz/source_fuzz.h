@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "code_page.h"
-#include "store/entry.h"
+#include "sources/source.h"
+#include "text/code_page.h"
 
 // Separates the files of a source in an input: "index" kFileSeparator "data".
 constexpr std::string_view kFileSeparator = "\n%%file%%\n";
@@ -40,10 +40,10 @@ CodePage codePageOf(unsigned char choice);
 // A broken property is a finding: say which, and stop with the input kept.
 void require(bool holds, const char* broken);
 
-// Checks what a reader made: a failure must say why; entries that were read
-// are filed, converted into the code page, sorted and merged as a build does
-// them, and then every entry must be one the word files can hold (a word
-// that begins with its file's letter, no "#" in word or meaning), and the
-// bytes written for each letter must pass check as the program reads them.
-void checkReaderResult(bool read, const std::string& error, const std::vector<Entry>& entries,
+// Checks what a reader made: a failure must say why; a source that was read
+// is filed as a build files it (fileSource), and then every entry must be one
+// the word files can hold (a word that begins with its file's letter, no "#"
+// in word or meaning), and the bytes written for each letter must pass check
+// as the program reads them.
+void checkReaderResult(bool read, const std::string& error, ReadSource& source,
                        const CodePage& page);

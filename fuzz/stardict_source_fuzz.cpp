@@ -10,10 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "source_fuzz.h"
-#include "source_stardict.h"
+#include "sources/stardict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);
@@ -21,11 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            SourceFile{"fuzz.idx", files.file(1)},
                            SourceFile{"fuzz.dict.dz", files.file(2)}, std::nullopt};
     if (files.count() > 3) stardict.syn = SourceFile{"fuzz.syn", files.file(3)};
-    std::vector<Entry> entries;
-    std::string info;
+    ReadSource source;
     std::string error;
-    StarDictCounts counts;
-    bool read = readStarDictFiles(stardict, entries, info, counts, error);
-    checkReaderResult(read, error, entries, codePageOf(files.choice()));
+    bool read = readStarDictFiles(stardict, source, error);
+    checkReaderResult(read, error, source, codePageOf(files.choice()));
     return 0;
 }

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "source_fuzz.h"
-#include "source_tsv.h"
+#include "sources/tsv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // The whole input after the choice byte is the file, separators and all,
     // in a buffer of its exact size.
     std::vector<char> file(data + 1, data + size);
-    std::vector<Entry> entries;
+    ReadSource source;
     std::string error;
     bool read = readTsvFile(SourceFile{"fuzz.tsv", std::string_view(file.data(), file.size())},
-                            entries, error);
-    checkReaderResult(read, error, entries, codePageOf(data[0]));
+                            source, error);
+    checkReaderResult(read, error, source, codePageOf(data[0]));
     return 0;
 }

@@ -11,11 +11,10 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "source_fuzz.h"
-#include "source_wordnet.h"
-#include "wordnet_fields.h"
+#include "sources/wordnet.h"
+#include "sources/wordnet_fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzFiles files(data, size);
@@ -32,10 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (files.count() > 2)
         wordNet.exceptions[part] =
             SourceFile{std::string(kPartsOfSpeech[part].fileName) + ".exc", files.file(2)};
-    std::vector<Entry> entries;
-    std::string license;
+    ReadSource source;
     std::string error;
-    bool read = readWordNetFiles(wordNet, entries, license, error);
-    checkReaderResult(read, error, entries, codePageOf(files.choice()));
+    bool read = readWordNetFiles(wordNet, source, error);
+    checkReaderResult(read, error, source, codePageOf(files.choice()));
     return 0;
 }

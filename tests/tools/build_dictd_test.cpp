@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "source_dictd.h"
+#include "sources/dictd.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/tool_test_support.h"

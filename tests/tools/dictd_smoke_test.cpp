@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "source_dictd.h"
-#include "source_text.h"
+#include "sources/dictd.h"
 #include "tests/tools/tool_test_support.h"
+#include "text/lines.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "headword.h"
+#include "filing/headword.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "output/word_folder.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/tool_test_support.h"
-#include "word_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
 #include "tests/tools/tool_test_support.h"
+#include "text/code_page.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,11 @@
 
 #include <sstream>
 
+#include "commands/words_tool.h"
 #include "lookup/result_list.h"
 #include "lookup/typed_lookup.h"
 #include "store/import_words.h"
 #include "tests/support/own_folder.h"
-#include "words_tool.h"
 
 namespace fs = std::filesystem;
 

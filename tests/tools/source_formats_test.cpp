@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "commands/build_help.h"
+#include "sources/source_formats.h"
+#include "text/lines.h"
+#include "text/utf8.h"
+
+namespace {
+
+// Each row of the table is an option of the build, named in its help.
+TEST(SourceFormats, EachIsFoundByItsOptionAndNamedInTheHelp) {
+    const std::string help = buildHelp();
+    for (const SourceFormat& format : sourceFormats()) {
+        EXPECT_EQ(findSourceFormat(format.option), &format) << format.option;
+        EXPECT_NE(format.read, nullptr) << format.option;
+        std::string option = std::string("\n  --") + format.option + " " + format.argument + " ";
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(findSourceFormat("bogus"), nullptr);
+    EXPECT_EQ(findSourceFormat(""), nullptr);
+}
+
+// The help, put together from the table, reads on an 80-column terminal.
+TEST(SourceFormats, BuildHelpFitsEightyColumns) {
+    forEachLine(buildHelp(), [](std::string_view line, std::size_t number) {
+        std::size_t columns = 0;
+        char32_t character = 0;
+        for (std::size_t at = 0; at < line.size(); ++columns) {
+            std::size_t length = decodeUtf8(line, at, character);
+            EXPECT_NE(length, 0u) << "line " << number;
+            at += length == 0 ? 1 : length;
+        }
+        EXPECT_LE(columns, 80u) << "line " << number << ": " << line;
+        return true;
+    });
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "commands/build_help.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "sources/source_formats.h"
+#include "sources/source_limits.h"
+#include "text/lines.h"
+
+namespace {
+
+const char kIntro[] =
+    "usage: wordquill-words build SOURCE --out OUT [--codepage N]\n"
+    "\n"
+    "Writes the 26 word files OUT/a.txt to OUT/z.txt (empty ones included) from one\n"
+    "source, sorted in the order the program's search relies on. OUT is created\n"
+    "when needed. The files are written into a new folder beside OUT and moved in\n"
+    "once all are there: a build that fails leaves OUT as it was, and a build that\n"
+    "succeeds replaces only the files it writes, keeping the others in OUT.\n"
+    "\n"
+    "SOURCE is one of:\n";
+
+const char kCodePage[] =
+    "the Windows code page the program runs under (default 1252,\n"
+    "Western European), since the program shows the bytes of the\n"
+    "word files through the ANSI window functions. Sources are\n"
+    "read as UTF-8 (but see --dictd) and converted. A character\n"
+    "the code page cannot hold is written as its base letters\n"
+    "where it has them (\"\xC5\x82\" as \"l\", \"\xC5\x91\" as \"o\", \"\xE2\x80\x99\" as \"'\"),\n"
+    "else as \"?\", as are bytes that are not UTF-8; both are\n"
+    "counted. The base letters are the tool's own, from Unicode's\n"
+    "decompositions and a small table of letters without one,\n"
+    "never the system's best fit, so that the native and the\n"
+    "Windows tool write the same bytes. A pronunciation between\n"
+    "slashes (\"water /.../\") that the code page cannot hold whole\n"
+    "is left out, and counted. --codepage utf-8 keeps the bytes as\n"
+    "they are.\n";
+
+const char kRules[] =
+    "Headwords: white space at either end is dropped and inner runs of white space\n"
+    "(space, tab, line breaks, vertical tab, form feed) become one space; they are\n"
+    "written in lower case (Unicode's: \"SCH\xC3\x96N\" is \"sch\xC3\xB6n\"), without a leading\n"
+    "apostrophe, and a first letter with a diacritic or a ligature is written as\n"
+    "its base letters, since the program finds words by the letters a to z typed\n"
+    "first: \"\xC3\xBC"
+    "ber\" is found by typing \"uber\", \"\xC3\xA9tude\" by \"etude\", \"\xC5\x93uvre\" by\n"
+    "\"oeuvre\", \"'neath\" by \"neath\". The meaning of such a word opens with the\n"
+    "headword as the source spells it, on a line of its own, unless the source's\n"
+    "definition opens with it already. A headword that still does not begin with\n"
+    "a to z (a digit, a sign, Greek or Cyrillic) has no word file: such headwords\n"
+    "are counted by kind, each once, and reported with examples. Entries with\n"
+    "equal headwords are merged into one, their meanings separated by an empty\n"
+    "line; a meaning equal to one already there is left out, and counted. A \"#\"\n"
+    "cannot stand in a word file: each one becomes \"No.\", counted. Line breaks in\n"
+    "meanings are written as CR LF, the only line break the meaning box shows.\n"
+    "\n"
+    "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
+    "a build reads at most 512 MiB from one file of a source (after inflating\n"
+    "gzip), 16 MiB for one entry (its word and meaning) and 512 MiB for all the\n"
+    "entries together. Each is several times what real dictionaries need: GCIDE\n"
+    "inflates to about 40 MB, FreeDict German-English and the Littr\xC3\xA9 to about\n"
+    "100 MB, the longest real entry (in the Littr\xC3\xA9) is about 120 KB, and GCIDE's\n"
+    "entries, the most text any source gives, take about 180 MB. A source beyond a\n"
+    "bound, or whose counts, offsets or lengths point past the end of its files,\n"
+    "ends the build with a message naming the file and the problem and exit\n"
+    "status 1, and nothing is written into OUT.\n";
+
+static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
+                  kMaxEntryBytes == std::size_t{16} << 20 &&
+                  kMaxSourceEntryBytes == std::size_t{512} << 20,
+              "the help names the bounds");
+
+// Where an option's text begins on its line.
+constexpr std::size_t kTextColumn = 19;
+
+// "  NAME" and the first line of text, the other lines below it.
+std::string optionHelp(const std::string& name, std::string_view text) {
+    std::string help = "  " + name;
+    help.resize(kTextColumn > help.size() + 1 ? kTextColumn : help.size() + 1, ' ');
+    forEachLine(text, [&](std::string_view line, std::size_t number) {
+        if (number > 1) help.append(kTextColumn, ' ');
+        help += line;
+        help += '\n';
+        return true;
+    });
+    return help;
+}
+
+}  // namespace
+
+std::string buildHelp() {
+    std::string help = kIntro;
+    for (const SourceFormat& format : sourceFormats())
+        help += optionHelp(std::string("--") + format.option + " " + format.argument, format.help);
+    help += "\n";
+    help += optionHelp("--codepage N", kCodePage);
+    help += "\n";
+    help += kRules;
+    return help;
+}

@@ -1,0 +1,87 @@
+#include "commands/build_options.h"
+
+#include <cstddef>
+#include <ostream>
+
+namespace {
+
+// The source options for a message: "--wordnet, --dictd, --stardict or
+// --tsv", with each one's argument when withArgument.
+std::string sourceOptions(bool withArgument) {
+    const std::vector<SourceFormat>& formats = sourceFormats();
+    std::string list;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) list += i + 1 == formats.size() ? " or " : ", ";
+        list += std::string("--") + formats[i].option;
+        if (withArgument) list += std::string(" ") + formats[i].argument;
+    }
+    return list;
+}
+
+bool isOption(const std::string& name) {
+    return name == "--out" || name == "--codepage" ||
+           (name.rfind("--", 0) == 0 && findSourceFormat(name.substr(2)) != nullptr);
+}
+
+// Takes the option at args[at] and its value, "--name value" or
+// "--name=value"; at is left on the last argument taken.
+bool takeOption(const std::vector<std::string>& args, std::size_t& at, std::string& name,
+                std::string& value, std::string& problem) {
+    name = args[at];
+    std::size_t equals = name.find('=');
+    bool joined = name.rfind("--", 0) == 0 && equals != std::string::npos;
+    if (joined) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+    }
+    if (!isOption(name)) {
+        problem = "unknown argument '" + args[at] + "'";
+        return false;
+    }
+    if (joined) return true;
+    if (at + 1 >= args.size()) {
+        problem = name + " needs a value";
+        return false;
+    }
+    value = args[++at];
+    return true;
+}
+
+bool setOption(const std::string& name, const std::string& value, BuildOptions& options,
+               bool& haveOut, std::string& problem) {
+    if (name == "--out") {
+        if (haveOut) problem = "--out given twice";
+        options.out = value;
+        haveOut = true;
+    } else if (name == "--codepage") {
+        if (!parseCodePage(value, options.codePage))
+            problem =
+                "--codepage takes a code page number such as 1252, or utf-8, not '" + value + "'";
+    } else if (options.format != nullptr) {
+        problem = "give one source only (" + sourceOptions(false) + ")";
+    } else {
+        options.format = findSourceFormat(name.substr(2));
+        options.source = value;
+    }
+    return problem.empty();
+}
+
+}  // namespace
+
+bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
+                       std::ostream& err) {
+    bool haveOut = false;
+    std::string problem;
+    for (std::size_t at = 0; at < args.size() && problem.empty(); ++at) {
+        std::string name;
+        std::string value;
+        if (takeOption(args, at, name, value, problem))
+            setOption(name, value, options, haveOut, problem);
+    }
+    if (problem.empty() && options.format == nullptr)
+        problem = "no source: give " + sourceOptions(true);
+    if (problem.empty() && (!haveOut || options.out.empty())) problem = "no --out folder";
+    if (problem.empty()) return true;
+    err << "wordquill-words build: " << problem << "\n";
+    return false;
+}

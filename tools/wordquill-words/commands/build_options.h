@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "sources/source_formats.h"
+#include "text/code_page.h"
+
+struct BuildOptions {
+    const SourceFormat* format = nullptr;
+    std::filesystem::path source;
+    std::filesystem::path out;
+    CodePage codePage;
+};
+
+// Reads build's arguments: one source, its option taken from
+// sourceFormats(), then --out and --codepage, each "--name value" or
+// "--name=value". On a mistake writes it to err and returns false.
+bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
+                       std::ostream& err);

@@ -1,0 +1,78 @@
+#include "commands/build_report.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "text/printable.h"
+
+namespace {
+
+// Why headwords were skipped, for one of them and for several.
+const char* const kSkipReasonText[kSkipReasons][2] = {
+    {"is empty", "are empty"},
+    {"begins with a digit", "begin with a digit"},
+    {"begins with another ASCII character", "begin with another ASCII character"},
+    {"begins with a character that has no base letter a to z",
+     "begin with a character that has no base letter a to z"}};
+
+void reportSkipped(const FilingCounts& counts, std::ostream& out) {
+    out << "skipped " << skippedCount(counts) << " headwords that do not begin with a to z";
+    const char* joint = ", such as ";
+    for (const SkippedHeadwords& skipped : counts.skipped) {
+        if (skipped.examples.empty() || skipped.examples[0].empty()) continue;
+        out << joint << printableText(skipped.examples[0]);
+        joint = ", ";
+    }
+    out << "\n";
+    for (std::size_t reason = 0; reason < kSkipReasons; ++reason) {
+        const SkippedHeadwords& skipped = counts.skipped[reason];
+        if (skipped.words.empty()) continue;
+        out << "  " << skipped.words.size() << " "
+            << kSkipReasonText[reason][skipped.words.size() == 1 ? 0 : 1];
+        if (reason != static_cast<std::size_t>(SkipReason::kEmpty)) {
+            for (std::size_t i = 0; i < skipped.examples.size(); ++i)
+                out << (i == 0 ? ", such as " : ", ") << printableText(skipped.examples[i]);
+        }
+        out << "\n";
+    }
+}
+
+}  // namespace
+
+void reportBuild(const BuildOptions& options, const ReadSource& source, const FilingCounts& counts,
+                 const Conversion& conversion, std::ostream& out) {
+    std::string page = describeCodePage(options.codePage);
+    out << "read " << counts.sourceEntries << " entries from the " << options.format->description
+        << " " << options.source.string() << "\n";
+    for (const std::string& line : source.readAs) out << line << "\n";
+    out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
+        << page << ")\n";
+    for (const std::string& line : source.found) out << line << "\n";
+    out << "merged " << counts.merged
+        << " entries into another with the same headword, and left out " << counts.repeatsDropped
+        << " meanings that one of them already had\n";
+    out << "wrote " << counts.foldedFirstLetters.size()
+        << " headwords under the base letter of their first letter (\"\xC3\xBC"
+           "ber\" is found by "
+           "typing \"uber\")\n";
+    out << "wrote " << counts.droppedApostrophes.size()
+        << " headwords without their leading apostrophe (\"'neath\" is found by typing "
+           "\"neath\")\n";
+    reportSkipped(counts, out);
+    out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
+    if (!options.codePage.keepUtf8) {
+        out << "left out " << counts.pronunciationsDropped << " pronunciations that " << page
+            << " cannot hold whole\n";
+        out << "wrote " << conversion.baseLetters << " characters that " << page
+            << " cannot hold as their base letters\n";
+        out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte
+            << "\" that " << page << " cannot hold and that have no base letters\n";
+        out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte
+            << "\" that are not UTF-8\n";
+    }
+    if (!source.notice.empty()) {
+        out << "wrote " << (options.out / options.format->noticeFile).string()
+            << ": keep it with the word files\n";
+    }
+}

@@ -1,0 +1,163 @@
+#include "filing/filing.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "filing/headword.h"
+#include "filing/pronunciation.h"
+#include "store/byte_order.h"
+
+namespace {
+
+void replaceHashes(std::string& field, std::size_t& replaced) {
+    std::size_t at = field.find('#');
+    if (at == std::string::npos) return;
+    std::string result;
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = field.find('#', from)) {
+        result.append(field, from, at - from);
+        result += kHashReplacement;
+        from = at + 1;
+        ++replaced;
+    }
+    result.append(field, from, std::string::npos);
+    field = std::move(result);
+}
+
+SkipReason skipReasonOf(std::string_view typed) {
+    if (typed.empty()) return SkipReason::kEmpty;
+    unsigned char first = static_cast<unsigned char>(typed[0]);
+    if (first >= '0' && first <= '9') return SkipReason::kDigit;
+    return first < 0x80 ? SkipReason::kOtherAscii : SkipReason::kNotLatin;
+}
+
+void countSkipped(const std::string& typed, FilingCounts& counts) {
+    SkippedHeadwords& skipped = counts.skipped[static_cast<std::size_t>(skipReasonOf(typed))];
+    if (skipped.words.insert(typed).second && skipped.examples.size() < kSkippedExamples)
+        skipped.examples.push_back(typed);
+}
+
+// The meaning of a synonym opens with the headword of the entry it shares it
+// with, unless the two are typed alike.
+std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
+                             std::string meaning) {
+    Headword headword = normaliseHeadword(owner);
+    if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
+    return headword.spelling + "\r\n" + meaning;
+}
+
+// The meaning of a respelled headword opens with the source's spelling.
+std::string meaningFor(const Headword& headword, std::string meaning) {
+    if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
+    // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
+    // is the same under "zine" and "'zine", and merges as one.
+    if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
+    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+}
+
+void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
+                 FilingCounts& counts) {
+    for (SourceEntry& raw : source) {
+        ++counts.sourceEntries;
+        Headword headword = normaliseHeadword(raw.word);
+        std::string meaning = std::move(raw.meaning);
+        if (raw.synonymOf) meaning = sharedMeaningFor(headword, *raw.synonymOf, std::move(meaning));
+        meaning = meaningFor(headword, std::move(meaning));
+        raw = SourceEntry{};
+        counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
+        Entry entry;
+        convertText(conversion, headword.typed, entry.word);
+        convertText(conversion, meaning, entry.meaning);
+        replaceHashes(entry.word, counts.hashesReplaced);
+        replaceHashes(entry.meaning, counts.hashesReplaced);
+        int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
+        if (letter < 0) {
+            countSkipped(headword.typed, counts);
+            continue;
+        }
+        if (headword.firstLetterFolded) counts.foldedFirstLetters.insert(headword.typed);
+        if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
+        letters[letter].push_back(std::move(entry));
+    }
+}
+
+// The meanings of a run of equal words being merged, kept apart so that one
+// holding an empty line itself is still told from another, and found by
+// their hashes: a run may be long.
+struct MeaningRun {
+    std::vector<std::string> parts;
+    std::unordered_multimap<std::size_t, std::size_t> partsByHash;
+};
+
+// Adds meaning to the run unless it holds it already.
+bool addPart(MeaningRun& run, std::string& meaning) {
+    std::size_t hash = std::hash<std::string>{}(meaning);
+    auto [first, last] = run.partsByHash.equal_range(hash);
+    for (auto known = first; known != last; ++known) {
+        if (run.parts[known->second] == meaning) return false;
+    }
+    run.partsByHash.emplace(hash, run.parts.size());
+    run.parts.push_back(std::move(meaning));
+    return true;
+}
+
+// Sets meaning to the run's meanings, separated by an empty line, and empties
+// the run.
+void finishRun(MeaningRun& run, std::string& meaning) {
+    run.partsByHash.clear();
+    if (run.parts.empty()) return;
+    meaning = std::move(run.parts[0]);
+    for (std::size_t i = 1; i < run.parts.size(); ++i) {
+        meaning += "\r\n\r\n";
+        meaning += run.parts[i];
+    }
+    run.parts.clear();
+}
+
+// list, sorted, with each run of equal words merged into its first entry.
+LetterList mergeEqualWords(LetterList& list, FilingCounts& counts) {
+    LetterList merged;
+    merged.reserve(list.size());
+    MeaningRun run;
+    for (Entry& entry : list) {
+        if (merged.empty() || merged.back().word != entry.word) {
+            if (!merged.empty()) finishRun(run, merged.back().meaning);
+            addPart(run, entry.meaning);
+            merged.push_back(Entry{std::move(entry.word), {}});
+            continue;
+        }
+        ++counts.merged;
+        if (!addPart(run, entry.meaning)) ++counts.repeatsDropped;
+    }
+    if (!merged.empty()) finishRun(run, merged.back().meaning);
+    return merged;
+}
+
+void sortAndMerge(WordStore& letters, FilingCounts& counts) {
+    counts.filed = 0;
+    for (LetterList& list : letters) {
+        std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+            return ordersBefore(a.word, b.word);
+        });
+        list = mergeEqualWords(list, counts);
+        counts.filed += list.size();
+    }
+}
+
+}  // namespace
+
+std::size_t skippedCount(const FilingCounts& counts) {
+    std::size_t total = 0;
+    for (const SkippedHeadwords& skipped : counts.skipped) total += skipped.words.size();
+    return total;
+}
+
+Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion) {
+    Filing filing;
+    fileEntries(entries, conversion, filing.letters, filing.counts);
+    std::vector<SourceEntry>().swap(entries);
+    sortAndMerge(filing.letters, filing.counts);
+    return filing;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sources/source.h"
+#include "store/entry.h"
+#include "text/code_page.h"
+
+// What the tool writes for each "#" of a source: a word file cannot hold one.
+constexpr const char* kHashReplacement = "No.";
+
+// Why a headword has no word file.
+enum class SkipReason { kEmpty, kDigit, kOtherAscii, kNotLatin };
+constexpr std::size_t kSkipReasons = 4;
+
+// The distinct headwords (as typed, UTF-8) skipped for one reason, and the
+// first few of them in source order.
+struct SkippedHeadwords {
+    std::set<std::string> words;
+    std::vector<std::string> examples;
+};
+
+constexpr std::size_t kSkippedExamples = 3;
+
+// What happened to the source entries on their way into the letter lists.
+struct FilingCounts {
+    std::size_t sourceEntries = 0;
+    std::size_t filed = 0;                     // entries in the letter lists after merging
+    std::size_t merged = 0;                    // entries folded into another with the same headword
+    std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
+    std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
+    std::size_t pronunciationsDropped = 0;     // those the code page cannot hold whole
+    std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
+    std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
+    std::array<SkippedHeadwords, kSkipReasons> skipped;
+};
+
+// The number of distinct headwords skipped for any reason.
+std::size_t skippedCount(const FilingCounts& counts);
+
+// The letter lists of a source, and what happened on the way.
+struct Filing {
+    WordStore letters;
+    FilingCounts counts;
+};
+
+// The one way from a read source's entries to the word files' letter lists,
+// for the build and the fuzz targets alike. Each entry's headword is
+// normalised (normaliseHeadword); a synonym's meaning opens with the headword
+// of the entry it shares it with, and the meaning of a headword typed
+// otherwise than it is spelled (a first letter folded, an apostrophe dropped)
+// with its spelling, each on a line of its own unless the meaning opens with
+// it already. The pronunciations the code page cannot hold are left out, word
+// and meaning are converted into the code page, every "#" is replaced by
+// kHashReplacement, and the entry goes to the letter list of its first byte;
+// an entry whose word does not begin with a to z is counted instead. Each
+// list is then sorted in the order the search relies on (ordersBefore), and
+// entries with equal words are merged into the first of them, their meanings
+// joined by an empty line, a meaning equal to one already kept left out.
+// The entries are freed as they are filed.
+Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion);

@@ -1,0 +1,96 @@
+#include "filing/headword.h"
+
+#include "text/unicode_letters.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
+
+namespace {
+
+bool isAsciiLetter(char32_t c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The apostrophe, and its typographic forms U+2019 and U+02BC.
+std::size_t apostropheLength(std::string_view word) {
+    for (std::string_view mark : {"'", "\xE2\x80\x99", "\xCA\xBC"}) {
+        if (word.substr(0, mark.size()) == mark) return mark.size();
+    }
+    return 0;
+}
+
+std::string normaliseSpace(std::string_view raw) {
+    std::string word;
+    word.reserve(raw.size());
+    bool spacePending = false;
+    for (char c : raw) {
+        if (isWhiteSpace(c)) {
+            spacePending = !word.empty();
+            continue;
+        }
+        if (spacePending) word += ' ';
+        spacePending = false;
+        word += c;
+    }
+    return word;
+}
+
+// Replaces the first character of word by its base letters until it is a to
+// z ("ǖ" by "ü", then by "u"); leaves word as it is when that never happens.
+bool foldFirstLetter(std::string& word) {
+    std::string folded = word;
+    // Each step takes off at least one mark, so a few steps always suffice.
+    for (int step = 0; step < 8; ++step) {
+        char32_t first = 0;
+        std::size_t length = folded.empty() ? 0 : decodeUtf8(folded, 0, first);
+        if (length == 0) return false;
+        if (isAsciiLetter(first)) {
+            word = std::move(folded);
+            return true;
+        }
+        std::u32string_view base = baseLetters(first);
+        if (base.empty()) return false;
+        std::string start;
+        for (char32_t letter : base) appendUtf8(lowerCase(letter), start);
+        folded.replace(0, length, start);
+    }
+    return false;
+}
+
+}  // namespace
+
+Headword normaliseHeadword(std::string_view raw) {
+    Headword headword;
+    headword.spelling = normaliseSpace(raw);
+    std::string typed = lowerCaseText(headword.spelling);
+    std::size_t apostrophes = 0;
+    while (std::size_t length = apostropheLength(std::string_view(typed).substr(apostrophes)))
+        apostrophes += length;
+    // A headword that is nothing but apostrophes keeps them.
+    if (apostrophes > 0 && apostrophes < typed.size()) {
+        typed.erase(0, apostrophes);
+        headword.apostropheDropped = true;
+    }
+    if (!typed.empty() && !isAsciiLetter(static_cast<unsigned char>(typed[0])))
+        headword.firstLetterFolded = foldFirstLetter(typed);
+    headword.typed = std::move(typed);
+    return headword;
+}
+
+bool opensWith(std::string_view meaning, std::string_view spelling) {
+    // Only as much of the first line as can hold spelling and the character
+    // after it: lower case maps each character to one, of at most 4 bytes.
+    // Synonyms ask this of one meaning again and again, however long its line.
+    std::size_t enough = 4 * (spelling.size() + 1);
+    std::size_t lineEnd = meaning.substr(0, enough).find_first_of("\r\n");
+    std::string line =
+        lowerCaseText(meaning.substr(0, lineEnd == std::string_view::npos ? enough : lineEnd));
+    std::string lowerSpelling = lowerCaseText(spelling);
+    if (line.compare(0, lowerSpelling.size(), lowerSpelling) != 0) return false;
+    char32_t next = 0;
+    if (line.size() == lowerSpelling.size() || decodeUtf8(line, lowerSpelling.size(), next) == 0)
+        return true;
+    // The word goes on with a letter or digit of the Latin alphabets.
+    bool goesOn = (next >= 'a' && next <= 'z') || (next >= '0' && next <= '9') ||
+                  (next >= 0xC0 && next <= 0x24F && next != 0xD7 && next != 0xF7);
+    return !goesOn;
+}

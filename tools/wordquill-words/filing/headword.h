@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A source's headword made into what a person types to find it, both in
+// UTF-8 (build --help states the rules).
+struct Headword {
+    std::string spelling;  // white space at the ends dropped, inner runs one space
+    // spelling in lower case, without leading apostrophes ("'neath" is typed
+    // "neath"), a first letter with marks or a ligature as its base letters
+    // ("über" is typed "uber", "œuvre" "oeuvre").
+    std::string typed;
+    bool apostropheDropped = false;
+    bool firstLetterFolded = false;
+};
+
+// The one normalisation every source's headwords go through before they are
+// converted and filed. Bytes that are not UTF-8 stay as they are.
+Headword normaliseHeadword(std::string_view raw);
+
+// True when the first line of meaning already opens with spelling (in any
+// case), followed by its end or a character that is not a letter or digit,
+// as in dictionaries that repeat the headword atop each definition.
+bool opensWith(std::string_view meaning, std::string_view spelling);

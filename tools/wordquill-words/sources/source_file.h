@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The bytes of one file of a source, as it lies on disk, and the name
+// messages give it. The readers take their files this way, so that what
+// they make of any bytes can be tried without files.
+struct SourceFile {
+    std::string name;
+    std::string_view bytes;
+};
+
+// Reads a whole file into bytes. On failure, and for a file larger than
+// kMaxSourceFileBytes (source_limits.h), which it does not begin to read,
+// sets error to a message naming the file.
+bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error);
+
+// The files of one dictionary stand side by side under one name. Sets base to
+// file without ending ("gcide" for "gcide.index"); false when file does not
+// end so, or is nothing but ending.
+bool nameWithout(const std::string& file, std::string_view ending, std::string& base);
+
+// The first of base + each ending that is a file, or an empty path.
+std::filesystem::path findBeside(const std::string& base,
+                                 std::initializer_list<const char*> endings);
+
+// Where a problem lies in a source, as every message says it.
+
+// "FILE line N: problem", N counted from 1.
+std::string lineProblem(const std::string& file, std::size_t line, std::string_view problem);
+
+// "FILE: record N", and with the record's word "FILE: record N ("word")",
+// N counted from 0; kind is "record" or "synonym".
+std::string recordPlace(const std::string& file, const char* kind, std::size_t number);
+std::string recordPlace(const std::string& file, const char* kind, std::size_t number,
+                        std::string_view word);
+
+// recordPlace with the word, then ": problem".
+std::string recordProblem(const std::string& file, const char* kind, std::size_t number,
+                          std::string_view word, std::string_view problem);

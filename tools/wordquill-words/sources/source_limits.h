@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "sources/source.h"
+
+// How much of a source the tool will read: these bounds end a build on a
+// source that claims or inflates to gigabytes long before memory runs out,
+// even in the 32-bit Windows tool. build --help states them, with what real
+// dictionaries need.
+
+// The most bytes one file of a source may hold, after inflating a gzip file.
+constexpr std::size_t kMaxSourceFileBytes = std::size_t{512} << 20;
+
+// The most bytes of text one entry may carry, its word and meaning together.
+constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
+
+// The most memory all entries of a source may take together: their text and
+// a SourceEntry for each.
+constexpr std::size_t kMaxSourceEntryBytes = std::size_t{512} << 20;
+
+// "512 MiB", for messages.
+std::string describeBytes(std::size_t bytes);
+
+// What the entries read so far take.
+struct SourceBudget {
+    std::size_t entryBytes = 0;
+};
+
+// Counts one more entry of textBytes (word and meaning) against the bounds
+// above. False, with problem set to say which bound it passes, when the entry
+// is too long or the entries would take too much together.
+bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem);
+
+// Counts more text of an entry already counted (a WordNet lemma's next
+// sense), entrySoFar being all of that entry's text, this text included.
+bool spendMoreText(SourceBudget& budget, std::size_t textBytes, std::size_t entrySoFar,
+                   std::string& problem);

@@ -1,0 +1,82 @@
+#include "text/unicode_letters.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "text/unicode_tables.h"
+#include "text/utf8.h"
+
+namespace {
+
+// Letters that Unicode does not decompose but that a reader knows by a plain
+// letter, and the typographic marks that have a plain ASCII form, sorted by
+// character.
+const BaseLetters kPlainForms[] = {
+    {0x00A0, {' '}},  // no-break space
+    {0x00C6, {'A', 'E'}}, {0x00D0, {'D'}},      {0x00D8, {'O'}},      {0x00DE, {'T', 'H'}},
+    {0x00DF, {'s', 's'}}, {0x00E6, {'a', 'e'}}, {0x00F0, {'d'}},      {0x00F8, {'o'}},
+    {0x00FE, {'t', 'h'}}, {0x0110, {'D'}},      {0x0111, {'d'}},      {0x0126, {'H'}},
+    {0x0127, {'h'}},      {0x0131, {'i'}},      {0x0138, {'k'}},      {0x0141, {'L'}},
+    {0x0142, {'l'}},      {0x0152, {'O', 'E'}}, {0x0153, {'o', 'e'}}, {0x0166, {'T'}},
+    {0x0167, {'t'}},      {0x0180, {'b'}},      {0x0192, {'f'}},      {0x01E4, {'G'}},
+    {0x01E5, {'g'}},      {0x0268, {'i'}},      {0x02BC, {'\''}},  // modifier letter apostrophe
+    {0x02C8, {'\''}},  // the stress mark, which some sources write for an apostrophe
+    {0x1E9E, {'S', 'S'}}, {0x2010, {'-'}},      {0x2011, {'-'}},      {0x2012, {'-'}},
+    {0x2013, {'-'}},      {0x2014, {'-'}},      {0x2015, {'-'}},      {0x2018, {'\''}},
+    {0x2019, {'\''}},     {0x201A, {'\''}},     {0x201B, {'\''}},     {0x201C, {'"'}},
+    {0x201D, {'"'}},      {0x201E, {'"'}},      {0x201F, {'"'}},      {0x2026, {'.', '.', '.'}},
+    {0x2032, {'\''}},     {0x2033, {'"'}},
+};
+
+template <typename Row>
+const Row* findRow(const Row* rows, std::size_t count, char32_t character) {
+    const Row* end = rows + count;
+    const Row* row = std::lower_bound(rows, end, character,
+                                      [](const Row& r, char32_t c) { return r.character < c; });
+    return row != end && row->character == character ? row : nullptr;
+}
+
+template <typename Row, std::size_t N>
+const Row* findRow(const Row (&rows)[N], char32_t character) {
+    return findRow(rows, N, character);
+}
+
+std::u32string_view lettersOf(const BaseLetters& row) {
+    std::size_t count = 0;
+    while (count < std::size(row.base) && row.base[count] != 0) ++count;
+    return std::u32string_view(row.base, count);
+}
+
+}  // namespace
+
+char32_t lowerCase(char32_t character) {
+    if (character < 0x80) {
+        return static_cast<unsigned char>(lowerAscii(static_cast<char>(character)));
+    }
+    const CaseMapping* row = findRow(kLowerCases, kLowerCaseCount, character);
+    return row ? row->lower : character;
+}
+
+std::string lowerCaseText(std::string_view utf8) {
+    std::string lower;
+    lower.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(utf8, at, character);
+        if (length == 0) {
+            lower += utf8[at++];
+            continue;
+        }
+        appendUtf8(lowerCase(character), lower);
+        at += length;
+    }
+    return lower;
+}
+
+std::u32string_view baseLetters(char32_t character) {
+    if (character < 0x80) return {};
+    if (const BaseLetters* row = findRow(kPlainForms, character)) return lettersOf(*row);
+    if (const BaseLetters* row = findRow(kBaseLetters, kBaseLetterCount, character))
+        return lettersOf(*row);
+    return {};
+}
