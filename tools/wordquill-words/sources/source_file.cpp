@@ -5,6 +5,7 @@
 
 #include "sources/regular_file.h"
 #include "sources/source_limits.h"
+#include "text/printable.h"
 
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
     std::uintmax_t size = 0;
@@ -50,7 +51,7 @@ std::string recordPlace(const std::string& file, const char* kind, std::size_t n
 
 std::string recordPlace(const std::string& file, const char* kind, std::size_t number,
                         std::string_view word) {
-    return recordPlace(file, kind, number) + " (\"" + std::string(word) + "\")";
+    return recordPlace(file, kind, number) + " (" + printableText(word) + ")";
 }
 
 std::string recordProblem(const std::string& file, const char* kind, std::size_t number,

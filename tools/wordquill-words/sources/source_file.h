@@ -31,13 +31,15 @@ bool nameWithout(const std::string& file, std::string_view ending, std::string& 
 std::filesystem::path findBeside(const std::string& base,
                                  std::initializer_list<const char*> endings);
 
-// Where a problem lies in a source, as every message says it.
+// Where a problem lies in a source, as every message says it. A source's
+// bytes shown in a message are shown as printableText shows them, so that
+// no escape sequence or line break of theirs reaches the terminal.
 
 // "FILE line N: problem", N counted from 1.
 std::string lineProblem(const std::string& file, std::size_t line, std::string_view problem);
 
-// "FILE: record N", and with the record's word "FILE: record N ("word")",
-// N counted from 0; kind is "record" or "synonym".
+// "FILE: record N", and with the record's word "FILE: record N ("word")"
+// (printableText), N counted from 0; kind is "record" or "synonym".
 std::string recordPlace(const std::string& file, const char* kind, std::size_t number);
 std::string recordPlace(const std::string& file, const char* kind, std::size_t number,
                         std::string_view word);
