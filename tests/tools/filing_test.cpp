@@ -16,7 +16,9 @@ std::string filedMeaning(SourceEntry entry) {
     EXPECT_TRUE(openConversion(CodePage{0, true}, conversion));
     std::vector<SourceEntry> entries;
     entries.push_back(std::move(entry));
-    Filing filing = fileSource(std::move(entries), conversion);
+    Filing filing;
+    std::string problem;
+    EXPECT_TRUE(fileSource(std::move(entries), conversion, filing, problem)) << problem;
     for (const LetterList& list : filing.letters) {
         if (!list.empty()) return list[0].meaning;
     }

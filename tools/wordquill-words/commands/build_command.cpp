@@ -20,8 +20,15 @@ namespace {
 bool build(const BuildOptions& options, Conversion& conversion, ReadSource& source,
            FilingCounts& counts, std::string& error) {
     if (!options.format->read(options.source, source, error)) return false;
-    Filing filing = fileSource(std::move(source.entries), conversion);
+    Filing filing;
+    std::string problem;
+    bool filed = fileSource(std::move(source.entries), conversion, filing, problem);
     counts = std::move(filing.counts);
+    if (!filed) {
+        error = options.source.string() + ": " + problem + "; " + options.out.string() +
+                " is left as it was";
+        return false;
+    }
     std::vector<TextFile> extras;
     if (!source.notice.empty()) {
         extras.push_back({options.format->noticeFile, {}});

@@ -27,8 +27,7 @@ std::string describeBytes(std::size_t bytes) {
 }
 
 bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem) {
-    return withinEntryBound(textBytes, problem) &&
-           spend(budget, textBytes + sizeof(SourceEntry), problem);
+    return withinEntryBound(textBytes, problem) && spend(budget, textBytes + kEntryCost, problem);
 }
 
 bool spendMoreText(SourceBudget& budget, std::size_t textBytes, std::size_t entrySoFar,
