@@ -22,6 +22,8 @@ bool withinEntryBound(std::size_t entryBytes, std::string& problem) {
 }  // namespace
 
 std::string describeBytes(std::size_t bytes) {
+    if (bytes > 0 && bytes % (std::size_t{1} << 30) == 0)
+        return std::to_string(bytes >> 30) + " GiB";
     if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
     return std::to_string(bytes) + " bytes";
 }

@@ -27,7 +27,7 @@ static_assert(sizeof(SourceEntry) <= kEntryCost, "an entry costs what it counts,
 // kEntryCost for each, as read and again as written into the word files.
 constexpr std::size_t kMaxSourceEntryBytes = std::size_t{512} << 20;
 
-// "512 MiB", for messages.
+// "512 MiB" or "1 GiB", for messages.
 std::string describeBytes(std::size_t bytes);
 
 // What the entries read so far take.
