@@ -19,7 +19,7 @@ const char kFifo[] = "is a FIFO (a named pipe), not a file";
 const char kDevice[] = "is a device, not a file";
 
 // The file opened for reading, and what it is.
-struct OpenFile {
+struct OpenedFile {
 #ifdef _WIN32
     HANDLE handle = INVALID_HANDLE_VALUE;
 #else
@@ -27,15 +27,15 @@ struct OpenFile {
 #endif
     std::uintmax_t size = 0;
 
-    OpenFile() = default;
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile();
+    OpenedFile() = default;
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    ~OpenedFile();
 };
 
 #ifdef _WIN32
 
-OpenFile::~OpenFile() {
+OpenedFile::~OpenedFile() {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 }
 
@@ -48,7 +48,7 @@ std::string lastError() {
     return text;
 }
 
-bool openRegular(const std::filesystem::path& file, OpenFile& open, std::string& problem) {
+bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
     const std::wstring name = file.wstring();
     DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -56,14 +56,14 @@ bool openRegular(const std::filesystem::path& file, OpenFile& open, std::string&
         return false;
     }
     // Shared as the program shares its word files: an editor may hold them.
-    open.handle = CreateFileW(name.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (open.handle == INVALID_HANDLE_VALUE) {
+    opened.handle = CreateFileW(name.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened.handle == INVALID_HANDLE_VALUE) {
         problem = "cannot be opened for reading: " + lastError();
         return false;
     }
-    switch (GetFileType(open.handle)) {
+    switch (GetFileType(opened.handle)) {
         case FILE_TYPE_DISK:
             break;
         case FILE_TYPE_PIPE:
@@ -77,19 +77,19 @@ bool openRegular(const std::filesystem::path& file, OpenFile& open, std::string&
             return false;
     }
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(open.handle, &size)) {
+    if (!GetFileSizeEx(opened.handle, &size)) {
         problem = "its size cannot be told: " + lastError();
         return false;
     }
-    open.size = static_cast<std::uintmax_t>(size.QuadPart);
+    opened.size = static_cast<std::uintmax_t>(size.QuadPart);
     return true;
 }
 
 // Reads up to count bytes into buffer; sets got to how many, 0 at the end.
-bool readSome(OpenFile& open, char* buffer, std::size_t count, std::size_t& got) {
+bool readSome(OpenedFile& opened, char* buffer, std::size_t count, std::size_t& got) {
     DWORD wanted = count > (DWORD{1} << 30) ? (DWORD{1} << 30) : static_cast<DWORD>(count);
     DWORD read = 0;
-    if (!ReadFile(open.handle, buffer, wanted, &read, nullptr)) return false;
+    if (!ReadFile(opened.handle, buffer, wanted, &read, nullptr)) return false;
     got = read;
     return true;
 }
@@ -100,7 +100,7 @@ std::string readError() {
 
 #else
 
-OpenFile::~OpenFile() {
+OpenedFile::~OpenedFile() {
     if (descriptor >= 0) close(descriptor);
 }
 
@@ -117,7 +117,7 @@ std::string errnoText() {
     return std::generic_category().message(errno);
 }
 
-bool openRegular(const std::filesystem::path& file, OpenFile& open, std::string& problem) {
+bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
     struct stat status;
     if (stat(file.c_str(), &status) != 0) {
         problem = "cannot be opened for reading: " + errnoText();
@@ -129,12 +129,12 @@ bool openRegular(const std::filesystem::path& file, OpenFile& open, std::string&
     }
     // Should a FIFO be put in its place meanwhile, opening it does not wait
     // for a writer, and fstat tells it.
-    open.descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (open.descriptor < 0) {
+    opened.descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (opened.descriptor < 0) {
         problem = "cannot be opened for reading: " + errnoText();
         return false;
     }
-    if (fstat(open.descriptor, &status) != 0) {
+    if (fstat(opened.descriptor, &status) != 0) {
         problem = "cannot be read: " + errnoText();
         return false;
     }
@@ -142,14 +142,14 @@ bool openRegular(const std::filesystem::path& file, OpenFile& open, std::string&
         problem = notRegular(status.st_mode);
         return false;
     }
-    open.size = static_cast<std::uintmax_t>(status.st_size);
+    opened.size = static_cast<std::uintmax_t>(status.st_size);
     return true;
 }
 
-bool readSome(OpenFile& open, char* buffer, std::size_t count, std::size_t& got) {
+bool readSome(OpenedFile& opened, char* buffer, std::size_t count, std::size_t& got) {
     ssize_t read;
     do {
-        read = ::read(open.descriptor, buffer,
+        read = ::read(opened.descriptor, buffer,
                       count > (std::size_t{1} << 30) ? std::size_t{1} << 30 : count);
     } while (read < 0 && errno == EINTR);
     if (read < 0) return false;
@@ -167,17 +167,17 @@ std::string readError() {
 
 bool regularFileSize(const std::filesystem::path& file, std::uintmax_t& size,
                      std::string& problem) {
-    OpenFile open;
-    if (!openRegular(file, open, problem)) return false;
-    size = open.size;
+    OpenedFile opened;
+    if (!openRegular(file, opened, problem)) return false;
+    size = opened.size;
     return true;
 }
 
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem) {
-    OpenFile open;
-    if (!openRegular(file, open, problem)) return false;
-    size = open.size;
+    OpenedFile opened;
+    if (!openRegular(file, opened, problem)) return false;
+    size = opened.size;
     if (size > maxBytes) {
         problem = "holds " + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
         return false;
@@ -188,7 +188,7 @@ bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, st
     std::size_t at = 0;
     while (at < bytes.size()) {
         std::size_t got = 0;
-        if (!readSome(open, &bytes[at], bytes.size() - at, got)) {
+        if (!readSome(opened, &bytes[at], bytes.size() - at, got)) {
             problem = "cannot be read: " + readError();
             return false;
         }
