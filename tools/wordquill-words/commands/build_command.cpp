@@ -23,8 +23,10 @@ std::string noWordProblem(const BuildOptions& options, const FilingCounts& count
     if (counts.sourceEntries == 0)
         return problem + ": it holds no entries (is it empty, or not a " +
                options.format->description + "?)";
-    problem += ": none of its " + std::to_string(counts.sourceEntries) +
-               " entries has a headword that begins with a to z";
+    problem += counts.sourceEntries == 1
+                   ? std::string(": its one entry has no headword that begins with a to z")
+                   : ": none of its " + std::to_string(counts.sourceEntries) +
+                         " entries has a headword that begins with a to z";
     for (const SkippedHeadwords& skipped : counts.skipped) {
         if (skipped.examples.empty() || skipped.examples[0].empty()) continue;
         return problem + " (such as " + printableText(skipped.examples[0]) + ")";
