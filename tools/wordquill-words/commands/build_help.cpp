@@ -78,7 +78,7 @@ const char kRules[] =
     "of at most 512 MiB each that cost it at most 1 GiB together (their words and\n"
     "meanings and 128 bytes for each entry), and check fails a folder beyond that;\n"
     "so whatever a build writes, the program loads. (Under Wine it loads one file\n"
-    "of up to about 980 MiB, 26 of about 1.9 GB together.)\n";
+    "of up to about 1 GB, and 26 of up to about 1.9 GB together.)\n";
 
 static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
                   kMaxEntryBytes == std::size_t{16} << 20 &&
