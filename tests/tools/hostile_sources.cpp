@@ -430,6 +430,15 @@ const std::vector<HostileSource> kSources = {
       "wrote 3 words"},
      kNotepadWords,
      true},
+    {"WordListFromNotepadWithALineWithoutItsTab",
+     [](const fs::path& dir) {
+         writeBytes(dir / "notepad.tsv",
+                    utf16Bytes(u"quill\ta pen\r\n\r\nno tab here\r\nquire\tpaper\r\n", false));
+         return tsv(dir / "notepad.tsv");
+     },
+     {"notepad.tsv line 3: no tab between the word and its meaning"},
+     {},
+     true},
     {"WordListInUtf16WithoutItsMark",
      [](const fs::path& dir) {
          writeBytes(dir / "nomark.tsv", utf16Bytes(kNotepadList, false, false));
@@ -479,6 +488,17 @@ const std::vector<HostileSource> kSources = {
      },
      {"hashes.index: its entries take more than 512 MiB as written (in code page 1252, each "
       "\"#\" as \"No.\")"}},
+    // Each entry counts 128 bytes besides its text, in the native and the
+    // 32-bit tool alike: 4,098,251 entries of three bytes fit in 512 MiB, the
+    // next does not.
+    {"WordListOfShortEntriesPastTheSourceBound",
+     [](const fs::path& dir) {
+         std::string list;
+         for (int i = 0; i < 4'100'000; ++i) list += "a\tb\n";
+         writeBytes(dir / "short.tsv", list);
+         return tsv(dir / "short.tsv");
+     },
+     {"short.tsv line 4098252: its entries take more than 512 MiB"}},
     {"WordListOfEqualHeadwordsMergedPastTheEntryBound",
      [](const fs::path& dir) {
          std::string list;
