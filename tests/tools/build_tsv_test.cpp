@@ -21,7 +21,7 @@ const char kWordList[] =
     "  new   york \tcity\\tand\\\\state\n"  // white space, escapes
     "na\xC3\xAFve\tinnocent\n"              // bytes above 0x7F order first
     "naive\tplain\n"
-    "noe\xCC\x88l\tcombining mark\n"  // U+0308 is not in 1252
+    "noe\xCC\x88l\tcombining mark\n"  // composed, the same word as the next
     "no\xC3\xABl\tchristmas\n"
     "no\tnegative\n"
     "zebra\tstriped \xCE\xA9 horse\n"  // Omega is not in 1252
@@ -35,20 +35,19 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
     ASSERT_EQ(run.status, 0) << run.err;
 
     EXPECT_THAT(run.out, HasSubstr("read 13 entries"));
-    EXPECT_THAT(run.out, HasSubstr("wrote 9 words"));
-    EXPECT_THAT(run.out, HasSubstr("merged 2 entries"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 8 words"));
+    EXPECT_THAT(run.out, HasSubstr("merged 3 entries"));
     EXPECT_THAT(run.out, HasSubstr("skipped 2 headwords that do not begin with a to z, such as "
                                    "\"9lives\", \"\xCF\x89mega\""));
     EXPECT_THAT(run.out, HasSubstr("replaced 2 \"#\""));
-    EXPECT_THAT(run.out, HasSubstr("wrote 3 characters as \"?\" that code page 1252 cannot hold"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 2 characters as \"?\" that code page 1252 cannot hold"));
 
     expectBuiltWords(folder_ / "words",
                      {{"apple", "first apple\r\nsecond line\r\n\r\nan Apple No. with a hash"},
                       {"new york", "city\tand\\state"},
                       {"na\xEFve", "innocent"},
                       {"naive", "plain"},
-                      {"noe?l", "combining mark"},
-                      {"no\xEBl", "christmas"},
+                      {"no\xEBl", "combining mark\r\n\r\nchristmas"},
                       {"no", "negative"},
                       {"zebra", "striped ? horse"},
                       {"cNo.", "language"}});
