@@ -105,6 +105,12 @@ const FaithfulCase kFaithfulCases[] = {
      "1252",
      {{"foo", "one\r\n\r\ntwo\r\n\r\nthree"}},
      {"merged 3 entries into another with the same headword, and left out 2 meanings"}},
+    // The word ends at the first tab: the others are the meaning's.
+    {"TabsInTheMeaning",
+     "quill\ta pen\tmade from a feather\t\\tof a bird\n",
+     "1252",
+     {{"quill", "a pen\tmade from a feather\t\tof a bird"}},
+     {}},
     {"LeadingApostrophe",
      "'neath\tbeneath\n'Elite\tthe best\nelite\tchosen\n\xE2\x80\x99twixt\tbetwixt\n"
      "'Neath\t'Neath (poetic) beneath\n",
