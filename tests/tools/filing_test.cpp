@@ -40,6 +40,15 @@ TEST(Filing, OpensASynonymsMeaningWithTheHeadwordItStandsFor) {
         {"pen", "Quill", "quill, n.\r\na feather", "quill, n.\r\na feather"},  // opens with it
         {"pen", "Quill", "quilled", "Quill\r\nquilled"},                       // another word
         {"pen", "Quill", "", "Quill\r\n"},
+        // Opens with it as the source spells it, where that is typed otherwise.
+        {"choice", "'Elite", "'Elite \\'E`lite\\, n.", "'Elite \\'E`lite\\, n."},
+        {"over",
+         "\xC3\x9C"
+         "ber",
+         "\xC3\xBC"
+         "ber, prep.",
+         "\xC3\xBC"
+         "ber, prep."},
         // Respelled as well: the synonym's own spelling opens the meaning.
         {"'pen", "Quill", "a feather", "'pen\r\nQuill\r\na feather"},
     };
