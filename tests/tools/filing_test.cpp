@@ -39,7 +39,7 @@ TEST(Filing, OpensASynonymsMeaningWithTheHeadwordItStandsFor) {
         {"QUILL", "quill", "a feather", "a feather"},                          // typed alike
         {"pen", "Quill", "quill, n.\r\na feather", "quill, n.\r\na feather"},  // opens with it
         {"pen", "Quill", "quilled", "Quill\r\nquilled"},                       // another word
-        {"pen", "Quill", "", "Quill\r\n"},
+        {"pen", "Quill", "", "Quill"},  // the headword alone, no stray line break
         // Opens with it as the source spells it, where that is typed otherwise.
         {"choice", "'Elite", "'Elite \\'E`lite\\, n.", "'Elite \\'E`lite\\, n."},
         {"over",
