@@ -65,8 +65,6 @@ struct TextPart {
     const KnownCharacter* lone = nullptr;
 };
 
-void add(Conversion& conversion, TextPart& part, char32_t character, std::string& out);
-
 void finish(Conversion& conversion, TextPart& part, std::string& out) {
     if (part.lone != nullptr) {
         write(conversion, part.lone->written, out);
@@ -96,10 +94,10 @@ bool openConversion(const CodePage& page, Conversion& conversion) {
     conversion.page = page;
     if (page.keepUtf8) return true;
     conversion.table = findCodePageTable(page.number);
-    for (char c = 0; c >= 0; ++c)
-        conversion.ascii[static_cast<unsigned char>(c)].written = {std::string(1, c),
-                                                                   Writing::kHeld};
-    return conversion.table != nullptr;
+    if (conversion.table == nullptr) return false;
+    for (char32_t c = 0; c < 0x80; ++c)
+        conversion.ascii[c].written = writeCharacter(*conversion.table, c);
+    return true;
 }
 
 void convertText(Conversion& conversion, std::string_view utf8, std::string& out) {
