@@ -50,6 +50,9 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
          "bottle",
          "water-bottle", 1, 0, 0},
         {1251, "\xE2\x80\x9B\xE2\x80\xB2", "''", 2, 0, 0},
+        // The double prime is two primes as its compatibility form, each
+        // then written as its plain form.
+        {1251, "\xE2\x80\xB3", "''", 0, 0, 0, 1},
         {1252, "\xE2\x80\x99\xE2\x80\xA6", "\x92\x85", 0, 0, 0},
         // A C1 control in UTF-8 is a Windows-1252 character read as Latin-1.
         {1252, "\xC2\x85\xC2\x96", "\x85\x96", 2, 0, 0},
