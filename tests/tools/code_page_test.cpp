@@ -50,6 +50,7 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
          "bottle",
          "water-bottle", 1, 0, 0},
         {1251, "\xE2\x80\x9B\xE2\x80\xB2", "''", 2, 0, 0},
+        {1252, "5 \xE2\x88\x92 3", "5 - 3", 1, 0, 0},  // the minus sign
         // The double prime is two primes as its compatibility form, each
         // then written as its plain form.
         {1251, "\xE2\x80\xB3", "''", 0, 0, 0, 1},
