@@ -10,6 +10,7 @@
 #include "sources/source_limits.h"
 #include "store/byte_order.h"
 #include "store/load_limits.h"
+#include "text/normalisation.h"
 #include "text/printable.h"
 
 namespace {
@@ -48,7 +49,8 @@ std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
                              std::string meaning) {
     Headword headword = normaliseHeadword(owner);
     if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
-    return headword.spelling + "\r\n" + meaning;
+    // An empty meaning is the headword alone, with no line break after it.
+    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
 // The meaning of a respelled headword opens with the source's spelling.
@@ -92,14 +94,22 @@ bool spendWritten(std::size_t& written, const Entry& entry, const Headword& head
     return true;
 }
 
+// A headword as the conversion writes it: composed, so that a letter written
+// as a base letter and a mark is folded and compared as the one letter it is.
+std::string composedFor(const Conversion& conversion, std::string_view word) {
+    return conversion.page.keepUtf8 ? std::string(word) : composedText(word);
+}
+
 bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts, std::string& problem) {
     std::size_t written = 0;
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
-        Headword headword = normaliseHeadword(raw.word);
+        Headword headword = normaliseHeadword(composedFor(conversion, raw.word));
         std::string meaning = std::move(raw.meaning);
-        if (raw.synonymOf) meaning = sharedMeaningFor(headword, *raw.synonymOf, std::move(meaning));
+        if (raw.synonymOf)
+            meaning = sharedMeaningFor(headword, composedFor(conversion, *raw.synonymOf),
+                                       std::move(meaning));
         meaning = meaningFor(headword, std::move(meaning));
         raw = SourceEntry{};
         counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
