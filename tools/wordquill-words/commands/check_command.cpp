@@ -75,7 +75,8 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
 
 // Why the program cannot load file, when what it is tells so before it is
 // read: not a regular file, or larger than the program is sure to load.
-bool unloadable(const std::filesystem::path& file, std::uintmax_t size, std::string& problem) {
+bool unloadable(const std::filesystem::path& file, std::string& problem) {
+    std::uintmax_t size = 0;
     if (!regularFileSize(file, size, problem)) {
         std::error_code code;
         std::filesystem::file_status status = std::filesystem::status(file, code);
@@ -95,9 +96,9 @@ bool unloadable(const std::filesystem::path& file, std::uintmax_t size, std::str
 // that the program cannot load it.
 WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
     std::filesystem::path file = dir / wordFileName(letterIndex(letter));
-    std::uintmax_t size = 0;
     std::string problem;
-    if (unloadable(file, size, problem)) return unloadableWordFile(letter, problem);
+    if (unloadable(file, problem)) return unloadableWordFile(letter, problem);
+    std::uintmax_t size = 0;
     std::string bytes;
     if (!readRegularFile(file, kMostWordFileBytes, bytes, size, problem))
         return unloadableWordFile(letter, problem + kFails);
