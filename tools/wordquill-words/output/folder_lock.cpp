@@ -25,12 +25,7 @@ constexpr std::string_view kMark = "wordquill-words build's lock";
 constexpr int kTries = 20;
 
 std::string markLine() {
-#ifdef _WIN32
-    unsigned long process = GetCurrentProcessId();
-#else
-    long process = static_cast<long>(getpid());
-#endif
-    return std::string(kMark) + " (process " + std::to_string(process) + ")\n";
+    return std::string(kMark) + " (process " + std::to_string(processId()) + ")\n";
 }
 
 std::string heldProblem(const fs::path& folder) {

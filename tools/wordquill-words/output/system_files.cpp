@@ -1,6 +1,7 @@
 #include "output/system_files.h"
 
 #ifdef _WIN32
+#include <process.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -36,6 +37,10 @@ std::error_code systemError(int number) {
     return {number, std::system_category()};
 }
 
+long processId() {
+    return _getpid();
+}
+
 #else
 
 int moveEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -52,6 +57,10 @@ int removeEmptyFolder(const std::filesystem::path& folder) {
 
 std::error_code systemError(int number) {
     return {number, std::generic_category()};
+}
+
+long processId() {
+    return static_cast<long>(getpid());
 }
 
 #endif

@@ -18,3 +18,6 @@ int removeFile(const std::filesystem::path& file);
 int removeEmptyFolder(const std::filesystem::path& folder);
 
 std::error_code systemError(int number);
+
+// This process's id, which the files that mark a build's own name it by.
+long processId();

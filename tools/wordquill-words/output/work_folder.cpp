@@ -8,13 +8,6 @@
 #include "output/system_files.h"
 #include "output/word_file_bytes.h"
 
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -95,7 +88,7 @@ bool makeWorkFolder(const WorkFolder& work, bool& made, std::string& error) {
                 (code ? code.message() : "something of that name is there");
         return false;
     }
-    std::string mark = std::string(kMark) + " (process " + std::to_string(getpid()) +
+    std::string mark = std::string(kMark) + " (process " + std::to_string(processId()) +
                        "): the files of a build while they are written and moved in; a build "
                        "removes it when it ends, or the next build when one was stopped\n";
     if (!writeTextFile(work.mark, mark, error)) return false;
