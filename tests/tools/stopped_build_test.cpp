@@ -57,6 +57,7 @@ class BuildWords : public ToolTest {
 using Stopped = std::tuple<Stop, const char*>;
 
 class StoppedBuild : public BuildWords, public testing::WithParamInterface<Stopped> {};
+using StoppedBuildTest = BuildWords;
 
 TEST_P(StoppedBuild, LeavesTheFolderAsItWasAndNothingOfItsOwn) {
     const auto& [stop, point] = GetParam();
@@ -94,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(StopsAndPoints, StoppedBuild,
                                     (std::string(std::get<1>(info.param)) == "writing" ? "Writing"
                                                                                        : "Moving");
                          });
+
+#ifndef _WIN32
+// A stop that comes as the last file is moved in waits for that step, and
+// then finds the swap not kept: it undoes it. (Under Wine a test cannot tell
+// when Ctrl+C has reached the build, so this is native alone.)
+TEST_F(StoppedBuildTest, AsTheLastFileIsMovedInUndoesTheSwap) {
+    ASSERT_NO_FATAL_FAILURE(buildOld());
+    const std::map<std::string, std::string> before = listing();
+    ToolProcess build;
+    ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "swapped"));
+    stopTool(build, terminateStop());
+    resumeTool(build);
+    ToolRun run = waitForTool(build);
+    EXPECT_EQ(run.status, terminateStop().status) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("stopped; "));
+    EXPECT_EQ(listing(), before);
+}
+#endif
 
 using KilledBuild = BuildWords;
 

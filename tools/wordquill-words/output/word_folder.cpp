@@ -174,7 +174,9 @@ bool swapFiles(Trail& trail, const fs::path& from, const std::vector<std::string
             return false;
         }
         ++trail.movesMade;
-        if (trail.movesMade < count || stopAsked()) continue;
+        if (trail.movesMade < count) continue;
+        pauseAt("swapped");
+        if (stopAsked()) continue;
         why = removeFile(trail.work.moves);
         if (why == 0) {
             trail.swapped = true;
