@@ -13,6 +13,7 @@
 
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/stardict_fixture.h"
+#include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 #include "tests/tools/wordnet_fixture.h"
 
@@ -149,10 +150,73 @@ const std::u16string_view kNotepadList =
 const std::vector<ExpectedWord> kNotepadWords = {
     {"caf\xE9", "coffee, \x80 2"}, {"quill", "a pen ?"}, {"na\xEFve", "innocent"}};
 
+// A source run as the program users get too, as a process of its own, not
+// only in-process.
+HostileSource alsoAsProgram(HostileSource source) {
+    source.asProgramToo = true;
+    return source;
+}
+
+// A source that builds, with every word its words folder must then hold.
+HostileSource building(HostileSource source, std::vector<ExpectedWord> words) {
+    source.status = 0;
+    source.words = std::move(words);
+    return source;
+}
+
 // A StarDict name that would clear the terminal and retitle its window,
 // then go on on a line of its own, were it shown as it is.
 const char kEscapingName[] = "q\x1B]0;PWNED\x07\x1B[2J\nnext line";
 const char kEscapingNameShown[] = "\"q\\x1B]0;PWNED\\x07\\x1B[2J\\nnext line\"";
+
+// A word list that reads well, and one whose first line is no entry.
+std::vector<std::string> goodList(const fs::path& dir) {
+    writeBytes(dir / "new.tsv", "banana\ta new fruit\nquill\ta new pen\nzoo\tanimals\n");
+    return tsv(dir / "new.tsv");
+}
+
+std::vector<std::string> badList(const fs::path& dir) {
+    writeBytes(dir / "bad.tsv", "quill a pen\n");
+    return tsv(dir / "bad.tsv");
+}
+
+// The build's --out, its last argument.
+std::string outOf(const std::vector<std::string>& args) {
+    return args.back();
+}
+
+// A second build while the first waits with its files half written; the
+// first is stopped then.
+ToolRun runBesideAPausedBuild(const std::vector<std::string>& args, const fs::path& dir) {
+    ToolProcess first;
+    if (!startTool(first, args, dir / "runs", "writing")) return ToolRun{};
+    ToolRun second = runToolProcess(args, dir / "runs");
+    stopTool(first, terminateStop());
+    EXPECT_EQ(waitForTool(first).status, terminateStop().status);
+    return second;
+}
+
+ToolRun runStoppedWhileWriting(const std::vector<std::string>& args, const fs::path& dir) {
+    ToolProcess build;
+    if (!startTool(build, args, dir / "runs", "writing")) return ToolRun{};
+    stopTool(build, terminateStop());
+    return waitForTool(build);
+}
+
+// A build of a good list killed with half its files moved in, then the
+// case's own build.
+ToolRun runAfterAKillMidSwap(const std::vector<std::string>& args, const fs::path& dir) {
+    std::vector<std::string> first = {"build"};
+    for (const std::string& arg : goodList(dir / "first")) first.push_back(arg);
+    first.insert(first.end(), {"--out", outOf(args)});
+    ToolProcess killed;
+    if (!startTool(killed, first, dir / "runs", "moving")) return ToolRun{};
+    stopTool(killed, kKill);
+    EXPECT_EQ(waitForTool(killed).status, kKill.status);
+    // Half old, half new, and the killed build's folder.
+    EXPECT_GT(listFolder(outOf(args)).count(".wordquill-build/old/a.txt"), 0u);
+    return runToolProcess(args, dir / "runs");
+}
 
 const std::vector<HostileSource> kSources = {
     // Gzip bombs: each stops at the bound while inflating.
@@ -332,25 +396,22 @@ const std::vector<HostileSource> kSources = {
 
     // What is no file, where a file of a source should be: refused before
     // it is read, since reading it would wait for ever or never end.
-    {"WordListThatIsAFifo", fifoWordList, {": is a FIFO (a named pipe), not a file"}, {}, true},
-    {"WordListThatIsADevice", deviceWordList, {": is a device, not a file"}, {}, true},
-    {"WordListThatIsAFolder",
-     [](const fs::path& dir) {
-         fs::create_directories(dir / "list.tsv");
-         return tsv(dir / "list.tsv");
-     },
-     {"list.tsv: is a folder, not a file"},
-     {},
-     true},
-    {"DictdDefinitionsThatAreAFolder",
-     [](const fs::path& dir) {
-         writeBytes(dir / "pen.index", "quill\tA\tBA\n");
-         fs::create_directories(dir / "pen.dict");
-         return dictd(dir / "pen.index");
-     },
-     {"pen.dict: is a folder, not a file"},
-     {},
-     true},
+    alsoAsProgram(
+        {"WordListThatIsAFifo", fifoWordList, {": is a FIFO (a named pipe), not a file"}}),
+    alsoAsProgram({"WordListThatIsADevice", deviceWordList, {": is a device, not a file"}}),
+    alsoAsProgram({"WordListThatIsAFolder",
+                   [](const fs::path& dir) {
+                       fs::create_directories(dir / "list.tsv");
+                       return tsv(dir / "list.tsv");
+                   },
+                   {"list.tsv: is a folder, not a file"}}),
+    alsoAsProgram({"DictdDefinitionsThatAreAFolder",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "pen.index", "quill\tA\tBA\n");
+                       fs::create_directories(dir / "pen.dict");
+                       return dictd(dir / "pen.index");
+                   },
+                   {"pen.dict: is a folder, not a file"}}),
 #ifndef _WIN32
     {"DictdIndexThatIsAFifo",
      [](const fs::path& dir) {
@@ -396,14 +457,12 @@ const std::vector<HostileSource> kSources = {
 #endif
 
     // Sources that give no word: building them would empty the words folder.
-    {"EmptyWordList",
-     [](const fs::path& dir) {
-         writeBytes(dir / "empty.tsv", "");
-         return tsv(dir / "empty.tsv");
-     },
-     {"empty.tsv: gives no word: it holds no entries"},
-     {},
-     true},
+    alsoAsProgram({"EmptyWordList",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "empty.tsv", "");
+                       return tsv(dir / "empty.tsv");
+                   },
+                   {"empty.tsv: gives no word: it holds no entries"}}),
     {"DictdOfItsOwnEntriesOnly",
      [](const fs::path& dir) {
          writeDictd(dir / "info",
@@ -420,42 +479,39 @@ const std::vector<HostileSource> kSources = {
       "(such as \"9lives\")"}},
 
     // Lists saved by Notepad as "Unicode": built, as UTF-16.
-    {"WordListFromNotepadInUtf16",
-     [](const fs::path& dir) {
-         writeBytes(dir / "notepad.tsv", utf16Bytes(kNotepadList, false));
-         return tsv(dir / "notepad.tsv");
-     },
-     {"read 3 entries", "read it as UTF-16 little-endian text, by its byte-order mark",
-      "wrote 3 words"},
-     kNotepadWords,
-     true},
-    {"WordListFromNotepadInUtf16BigEndian",
-     [](const fs::path& dir) {
-         writeBytes(dir / "notepad.tsv", utf16Bytes(kNotepadList, true));
-         return tsv(dir / "notepad.tsv");
-     },
-     {"read 3 entries", "read it as UTF-16 big-endian text, by its byte-order mark",
-      "wrote 3 words"},
-     kNotepadWords,
-     true},
-    {"WordListFromNotepadWithALineWithoutItsTab",
-     [](const fs::path& dir) {
-         writeBytes(dir / "notepad.tsv",
-                    utf16Bytes(u"quill\ta pen\r\n\r\nno tab here\r\nquire\tpaper\r\n", false));
-         return tsv(dir / "notepad.tsv");
-     },
-     {"notepad.tsv line 3: no tab between the word and its meaning"},
-     {},
-     true},
-    {"WordListInUtf16WithoutItsMark",
-     [](const fs::path& dir) {
-         writeBytes(dir / "nomark.tsv", utf16Bytes(kNotepadList, false, false));
-         return tsv(dir / "nomark.tsv");
-     },
-     {"nomark.tsv: looks like UTF-16 without a byte-order mark",
-      "save it as UTF-8, or as UTF-16 with its byte-order mark"},
-     {},
-     true},
+    alsoAsProgram(
+        building({"WordListFromNotepadInUtf16",
+                  [](const fs::path& dir) {
+                      writeBytes(dir / "notepad.tsv", utf16Bytes(kNotepadList, false));
+                      return tsv(dir / "notepad.tsv");
+                  },
+                  {"read 3 entries", "read it as UTF-16 little-endian text, by its byte-order mark",
+                   "wrote 3 words"}},
+                 kNotepadWords)),
+    alsoAsProgram(
+        building({"WordListFromNotepadInUtf16BigEndian",
+                  [](const fs::path& dir) {
+                      writeBytes(dir / "notepad.tsv", utf16Bytes(kNotepadList, true));
+                      return tsv(dir / "notepad.tsv");
+                  },
+                  {"read 3 entries", "read it as UTF-16 big-endian text, by its byte-order mark",
+                   "wrote 3 words"}},
+                 kNotepadWords)),
+    alsoAsProgram({"WordListFromNotepadWithALineWithoutItsTab",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "notepad.tsv",
+                                  utf16Bytes(u"quill\ta pen\r\n\r\nno tab here\r\nquire\tpaper\r\n",
+                                             false));
+                       return tsv(dir / "notepad.tsv");
+                   },
+                   {"notepad.tsv line 3: no tab between the word and its meaning"}}),
+    alsoAsProgram({"WordListInUtf16WithoutItsMark",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "nomark.tsv", utf16Bytes(kNotepadList, false, false));
+                       return tsv(dir / "nomark.tsv");
+                   },
+                   {"nomark.tsv: looks like UTF-16 without a byte-order mark",
+                    "save it as UTF-8, or as UTF-16 with its byte-order mark"}}),
 
     // Names that would reach the terminal as escape sequences and line breaks.
     {"StarDictRecordNameOfEscapes",
@@ -516,10 +572,65 @@ const std::vector<HostileSource> kSources = {
          return tsv(dir / "equal.tsv");
      },
      {"equal.tsv: the entries of the word \"quill\" take more than 16 MiB merged into one"}},
+
+    // The output folder. A link and "..": the folder beside the link's
+    // target, where a name is a folder, not the folder the path reads as.
+    {"OutThroughALinkAndDotDot",
+     goodList,
+     {"elsewhere/words/m.txt: is a folder", "elsewhere/words is left as it was"},
+     [](const fs::path& parent) -> std::string {
+#ifdef _WIN32
+         (void)parent;
+         return "";  // Windows takes ".." off a path before it follows a link
+#else
+         writeKnownWords(parent / "here" / "words");
+         writeBytes(parent / "elsewhere" / "words" / "m.txt" / "inside.txt", "in the way");
+         fs::create_directories(parent / "elsewhere" / "sub");
+         fs::create_directory_symlink("../elsewhere/sub", parent / "here" / "link");
+         return (parent / "here" / "link" / ".." / "words").string();
+#endif
+     }},
+    {"TwoBuildsAtOnce",
+     goodList,
+     {"words: another build is writing into this folder now"},
+     nullptr,
+     runBesideAPausedBuild},
+    {"StoppedWhileWriting",
+     goodList,
+     {"stopped; ", "words is left as it was"},
+     nullptr,
+     runStoppedWhileWriting,
+     terminateStop().status},
+    // The next build, of a list that fails, first undoes the killed one's
+    // moves.
+    {"KilledMidSwapThenBuiltAgain", badList, {"bad.tsv line 1: "}, nullptr, runAfterAKillMidSwap},
+    // A word list that is a.txt of the words folder itself.
+    {"IntoTheSourcesOwnFolder",
+     [](const fs::path& dir) { return tsv(dir.parent_path() / "parent" / "words" / "a.txt"); },
+     {"a.txt: is the source's own file", "words is left as it was"},
+     [](const fs::path& parent) {
+         writeKnownWords(parent / "words");
+         writeBytes(parent / "words" / "a.txt", "apple\ta fruit\n");
+         return (parent / "words").string();
+     }},
+    {"WindowsDeviceNameAsOut",
+     goodList,
+     {"NUL.txt is a name Windows keeps for a device"},
+     [](const fs::path& parent) { return (parent / "NUL.txt").string(); },
+     [](const std::vector<std::string>& args, const fs::path& dir) {
+         return runToolProcess(args, dir / "runs");
+     }},
 };
 
 }  // namespace
 
 const std::vector<HostileSource>& hostileSources() {
     return kSources;
+}
+
+void writeKnownWords(const fs::path& out) {
+    writeBytes(out / "a.txt", "apple#a fruit#aster#a flower#");
+    writeBytes(out / "q.txt", "quill#a pen made from a feather#");
+    writeBytes(out / "my notes.txt", "words to look up: quire, quoin\n");
+    writeBytes(out / "old" / "z.txt", "zebra#a striped horse#");
 }

@@ -6,6 +6,7 @@
 #include "sources/source.h"
 #include "sources/source_limits.h"
 #include "tests/tools/hostile_build.h"
+#include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 
 // Names the case in gtest's messages instead of dumping its bytes.
@@ -23,8 +24,9 @@ class HostileBuild : public ToolTest, public testing::WithParamInterface<Hostile
 
 // Whatever the source claims or inflates to, or whatever stands in the
 // place of its files, the build stops with one printable line saying which
-// file has which problem, exit status 1, and leaves --out and the folder it
-// stands in as they were.
+// file has which problem, exit status 1, and leaves --out as it was; and
+// whatever meets the output folder, the build ends with one line saying why,
+// and leaves --out and the folder it is in as they were.
 TEST_P(HostileBuild, EndsWithOneMessageAndStatusOneAndLeavesOutAsItWas) {
     expectSoundBuild(GetParam(), folder_, runTool);
 }
@@ -41,6 +43,20 @@ TEST_P(HostileBuildBuilds, WritesItsWordsAndKeepsTheUsersFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, HostileBuildBuilds, testing::ValuesIn(hostileSourcesThat(true)),
+                         caseName);
+
+using HostileProgram = HostileBuild;
+
+// The program users get (under Wine wordquill-words.exe), as a process of its
+// own, ends as the tool in-process does on the sources a user meets most:
+// Notepad's UTF-16 lists, and what is no file where a file should be.
+TEST_P(HostileProgram, EndsAsTheToolInProcessDoes) {
+    expectSoundBuild(GetParam(), folder_, [&](const std::vector<std::string>& args) {
+        return runToolProcess(args, folder_ / "runs");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, HostileProgram, testing::ValuesIn(hostileSourcesForTheProgram()),
                          caseName);
 
 using testing::HasSubstr;

@@ -57,6 +57,7 @@ bool textOf(const SourceFile& file, std::string& converted, std::string_view& te
 
 bool readTsv(const std::filesystem::path& file, ReadSource& source, std::string& error) {
     std::string bytes;
+    source.files.push_back(file);
     return readFileBytes(file, bytes, error) &&
            readTsvFile(SourceFile{file.string(), bytes}, source, error);
 }
