@@ -61,6 +61,8 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
         // Composed first: a letter and its combining mark become the one
         // letter the code page holds.
         {1252, "e\xCC\x81t\xC3\xA9", "\xE9t\xE9", 0, 0, 0},
+        // Also the last letter of a run of ASCII.
+        {1252, "cafe\xCC\x81 noe\xCC\x88l", "caf\xE9 no\xEBl", 0, 0, 0},
         // A mark the code page cannot hold even composed is left out:
         // Bulgarian stress over a Cyrillic vowel.
         {1251, "\xD0\xBA\xD1\x8A\xCC\x81\xD1\x89\xD0\xB0", "\xEA\xFA\xF9\xE0", 0, 0, 0, 0, 1},
