@@ -9,6 +9,8 @@
 #include "commands/build_report.h"
 #include "commands/words_tool.h"
 #include "filing/filing.h"
+#include "filing/xsampa.h"
+#include "output/word_file_bytes.h"
 #include "output/word_folder.h"
 #include "sources/source.h"
 #include "text/code_page.h"
@@ -27,7 +29,10 @@ bool build(const BuildOptions& options, Conversion& conversion, ReadSource& sour
         extras.push_back({options.format->noticeFile, {}});
         convertText(conversion, source.notice, extras.back().text);
     }
-    return writeWordFolder(filing.letters, extras, options.out, error);
+    if (!writeWordFolder(filing.letters, extras, options.out, error)) return false;
+    return options.pronunciationKey.empty() ||
+           writeTextFile(options.pronunciationKey, xsampaKey(counts.pronunciations.symbolsUsed),
+                         error);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 const char kIntro[] =
-    "usage: wordquill-words build SOURCE --out OUT [--codepage N]\n"
+    "usage: wordquill-words build SOURCE --out OUT [--codepage N] [OPTION...]\n"
     "\n"
     "Writes the 26 word files OUT/a.txt to OUT/z.txt (empty ones included) from one\n"
     "source, sorted in the order the program's search relies on. OUT is created\n"
@@ -31,10 +31,17 @@ const char kCodePage[] =
     "counted. The base letters are the tool's own, from Unicode's\n"
     "decompositions and a small table of letters without one,\n"
     "never the system's best fit, so that the native and the\n"
-    "Windows tool write the same bytes. A pronunciation between\n"
-    "slashes (\"water /.../\") that the code page cannot hold whole\n"
-    "is left out, and counted. --codepage utf-8 keeps the bytes as\n"
-    "they are.\n";
+    "Windows tool write the same bytes. A pronunciation that the\n"
+    "code page cannot hold whole is written in X-SAMPA instead\n"
+    "(see Pronunciations below), and counted. --codepage utf-8\n"
+    "keeps the bytes as they are.\n";
+
+const char kPronunciationKey[] =
+    "writes to FILE, once the word files are written, the key to\n"
+    "the X-SAMPA symbols the build wrote, one UTF-8 line each:\n"
+    "symbol TAB IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless\n"
+    "postalveolar fricative\"), a diacritic shown on a dotted\n"
+    "circle; FILE is empty when the build wrote none.\n";
 
 const char kRules[] =
     "Headwords: white space at either end is dropped and inner runs of white space\n"
@@ -53,6 +60,21 @@ const char kRules[] =
     "line; a meaning equal to one already there is left out, and counted. A \"#\"\n"
     "cannot stand in a word file: each one becomes \"No.\", counted. Line breaks in\n"
     "meanings are written as CR LF, the only line break the meaning box shows.\n"
+    "\n"
+    "Pronunciations: bilingual dictionaries give them between slashes after the\n"
+    "headword (\"water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\"), some between double slashes\n"
+    "(\"//\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99//\"), or in parentheses. One or two slashes open one, "
+    "at the\n"
+    "start of a line or after a blank or \"(\", and one or two close it, before the\n"
+    "end of the line, a blank or one of , ; : . ) ]; what lies between holds no\n"
+    "slash and neither begins nor ends with a blank, so that the \" / \" between\n"
+    "two words opens none. A pronunciation the code page holds whole is kept as it\n"
+    "is; one it cannot hold is written whole in X-SAMPA, the ASCII transcription of\n"
+    "the IPA (\"/\"wO:t@/\"), its slashes as they are. The sources' apostrophe for\n"
+    "stress becomes \", the ~ between two variants \", \" (X-SAMPA's ' is palatal\n"
+    "and ~ nasal), and the tie bar _ unless it would read as a diacritic with what\n"
+    "follows. The README gives the key to every symbol; --pronunciation-key writes\n"
+    "the key to those a build wrote.\n"
     "\n"
     "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
     "a build reads at most 512 MiB from one file of a source (after inflating\n"
@@ -73,10 +95,12 @@ static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
 // Where an option's text begins on its line.
 constexpr std::size_t kTextColumn = 19;
 
-// "  NAME" and the first line of text, the other lines below it.
+// "  NAME" and the first line of text, the other lines below it; a NAME too
+// long for that has its text begin on the next line.
 std::string optionHelp(const std::string& name, std::string_view text) {
     std::string help = "  " + name;
-    help.resize(kTextColumn > help.size() + 1 ? kTextColumn : help.size() + 1, ' ');
+    if (help.size() + 1 > kTextColumn) help += "\n";
+    help.resize(help.back() == '\n' ? help.size() + kTextColumn : kTextColumn, ' ');
     forEachLine(text, [&](std::string_view line, std::size_t number) {
         if (number > 1) help.append(kTextColumn, ' ');
         help += line;
@@ -94,6 +118,7 @@ std::string buildHelp() {
         help += optionHelp(std::string("--") + format.option + " " + format.argument, format.help);
     help += "\n";
     help += optionHelp("--codepage N", kCodePage);
+    help += optionHelp("--pronunciation-key FILE", kPronunciationKey);
     help += "\n";
     help += kRules;
     return help;

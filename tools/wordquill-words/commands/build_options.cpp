@@ -19,7 +19,7 @@ std::string sourceOptions(bool withArgument) {
 }
 
 bool isOption(const std::string& name) {
-    return name == "--out" || name == "--codepage" ||
+    return name == "--out" || name == "--codepage" || name == "--pronunciation-key" ||
            (name.rfind("--", 0) == 0 && findSourceFormat(name.substr(2)) != nullptr);
 }
 
@@ -57,6 +57,10 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
         if (!parseCodePage(value, options.codePage))
             problem =
                 "--codepage takes a code page number such as 1252, or utf-8, not '" + value + "'";
+    } else if (name == "--pronunciation-key") {
+        if (!options.pronunciationKey.empty()) problem = "--pronunciation-key given twice";
+        options.pronunciationKey = value;
+        if (value.empty()) problem = "--pronunciation-key needs a file";
     } else if (options.format != nullptr) {
         problem = "give one source only (" + sourceOptions(false) + ")";
     } else {

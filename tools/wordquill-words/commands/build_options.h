@@ -13,10 +13,11 @@ struct BuildOptions {
     std::filesystem::path source;
     std::filesystem::path out;
     CodePage codePage;
+    std::filesystem::path pronunciationKey;  // where to write the key to the X-SAMPA used
 };
 
 // Reads build's arguments: one source, its option taken from
-// sourceFormats(), then --out and --codepage, each "--name value" or
-// "--name=value". On a mistake writes it to err and returns false.
+// sourceFormats(), then --out, --codepage and the others build --help
+// names, each "--name value" or "--name=value". On a mistake writes it to err and returns false.
 bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
                        std::ostream& err);

@@ -62,14 +62,20 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     reportSkipped(counts, out);
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
     if (!options.codePage.keepUtf8) {
-        out << "left out " << counts.pronunciationsDropped << " pronunciations that " << page
-            << " cannot hold whole\n";
+        out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "
+            << page << " cannot hold whole\n";
         out << "wrote " << conversion.baseLetters << " characters that " << page
             << " cannot hold as their base letters\n";
         out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte
             << "\" that " << page << " cannot hold and that have no base letters\n";
         out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte
             << "\" that are not UTF-8\n";
+    }
+    if (!options.pronunciationKey.empty()) {
+        std::size_t symbols = 0;
+        for (bool used : counts.pronunciations.symbolsUsed) symbols += used;
+        out << "wrote the key to the " << symbols << " X-SAMPA symbols it wrote to "
+            << options.pronunciationKey.string() << "\n";
     }
     if (!source.notice.empty()) {
         out << "wrote " << (options.out / options.format->noticeFile).string()

@@ -66,7 +66,7 @@ void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         if (raw.synonymOf) meaning = sharedMeaningFor(headword, *raw.synonymOf, std::move(meaning));
         meaning = meaningFor(headword, std::move(meaning));
         raw = SourceEntry{};
-        counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
+        writePronunciations(conversion, meaning, counts.pronunciations);
         Entry entry;
         convertText(conversion, headword.typed, entry.word);
         convertText(conversion, meaning, entry.meaning);

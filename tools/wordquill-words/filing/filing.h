@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/pronunciation.h"
 #include "sources/source.h"
 #include "store/entry.h"
 #include "text/code_page.h"
@@ -33,7 +34,7 @@ struct FilingCounts {
     std::size_t merged = 0;                    // entries folded into another with the same headword
     std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
     std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
-    std::size_t pronunciationsDropped = 0;     // those the code page cannot hold whole
+    PronunciationCounts pronunciations;        // those written in X-SAMPA
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
     std::array<SkippedHeadwords, kSkipReasons> skipped;
@@ -54,12 +55,11 @@ struct Filing {
 // of the entry it shares it with, and the meaning of a headword typed
 // otherwise than it is spelled (a first letter folded, an apostrophe dropped)
 // with its spelling, each on a line of its own unless the meaning opens with
-// it already. The pronunciations the code page cannot hold are left out, word
-// and meaning are converted into the code page, every "#" is replaced by
-// kHashReplacement, and the entry goes to the letter list of its first byte;
-// an entry whose word does not begin with a to z is counted instead. Each
-// list is then sorted in the order the search relies on (ordersBefore), and
-// entries with equal words are merged into the first of them, their meanings
-// joined by an empty line, a meaning equal to one already kept left out.
-// The entries are freed as they are filed.
+// it already. The pronunciations the code page cannot hold are written in
+// X-SAMPA (writePronunciations), word and meaning are converted into the code page, every "#" is
+// replaced by kHashReplacement, and the entry goes to the letter list of its first byte; an entry
+// whose word does not begin with a to z is counted instead. Each list is then sorted in the order
+// the search relies on (ordersBefore), and entries with equal words are merged into the first of
+// them, their meanings joined by an empty line, a meaning equal to one already kept left out. The
+// entries are freed as they are filed.
 Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion);
