@@ -178,6 +178,36 @@ TEST_F(DictdSmoke, FrenchEnglishFindsWordsThatBeginWithAnAccent) {
     EXPECT_THAT(run_.out, HasSubstr("skipped 0 headwords"));
 }
 
+// FreeDict's keys lack the punctuation of the headwords they stand for.
+TEST_F(DictdSmoke, EnglishFrenchFilesEntriesUnderTheHeadwordsTheySpell) {
+    if (!build("freedict-eng-fra")) GTEST_SKIP() << "no dict-freedict-eng-fra";
+    // The source's keys, and the first lines of their definitions.
+    std::set<std::string> keys;
+    for (const char* key : {"aboutface", "achilles heel", "adlib"}) keys.insert(key);
+    std::vector<std::string> definitions = indexedDefinitions("freedict-eng-fra", keys);
+    EXPECT_EQ(definitions.size(), keys.size());
+    for (const std::string& definition : definitions)
+        EXPECT_NE(definition.find_first_of("'\xE2"), std::string::npos) << definition;
+    for (const std::string& key : keys) EXPECT_EQ(findWord(key), nullptr) << key;
+    expectOpensWith("about-face", {"about-face"});
+    expectOpensWith("achilles' heel", {"Achilles' heel"});
+    expectOpensWith("ad-lib", {"ad-lib"});
+    EXPECT_THAT(run_.out, HasSubstr("filed 280 entries under the headword"));
+}
+
+TEST_F(DictdSmoke, EnglishGermanKeepsTheOtherWaysIn) {
+    if (!build("freedict-eng-deu")) GTEST_SKIP() << "no dict-freedict-eng-deu";
+    expectOpensWith("about-face", {"about-face"});
+    expectOpensWith("adam's apple", {"Adam's apple"});
+    expectOpensWith("aide-de-camp", {"aide-de-camp"});
+    expectOpensWith("dollar sign", {"dollar sign"});  // its key is empty
+    expectOpensWith("ngo", {"Non-Governmental Organization"});
+    ASSERT_NE(findWord("crept"), nullptr);
+    EXPECT_THAT(findWord("crept")->meaning, HasSubstr("creep /"));
+    for (const char* key : {"aboutface", "adams apple", "aidedecamp"})
+        EXPECT_EQ(findWord(key), nullptr) << key;
+}
+
 TEST_F(DictdSmoke, GcideHoldsEachDefinitionOnceAndItsEightBitText) {
     if (!build("gcide")) GTEST_SKIP() << "no dict-gcide";
     for (const char* word : {"run", "aeolotropic"}) {
