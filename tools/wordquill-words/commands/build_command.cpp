@@ -9,6 +9,7 @@
 #include "commands/build_report.h"
 #include "commands/words_tool.h"
 #include "filing/filing.h"
+#include "filing/irregular_forms.h"
 #include "filing/xsampa.h"
 #include "output/word_file_bytes.h"
 #include "output/word_folder.h"
@@ -21,8 +22,16 @@ namespace {
 // source's notice; on failure sets error.
 bool build(const BuildOptions& options, Conversion& conversion, ReadSource& source,
            FilingCounts& counts, std::string& error) {
+    std::vector<IrregularForm> forms;
+    if (!options.irregularForms.empty() &&
+        !readIrregularForms(options.irregularForms, forms, error))
+        return false;
     if (!options.format->read(options.source, source, error)) return false;
     Filing filing = fileSource(std::move(source.entries), conversion);
+    if (!forms.empty() &&
+        !addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms, error))
+        return false;
+    filing.counts.filed += filing.counts.irregularForms.entries;
     counts = std::move(filing.counts);
     std::vector<TextFile> extras;
     if (!source.notice.empty()) {

@@ -14,6 +14,7 @@ struct BuildOptions {
     std::filesystem::path out;
     CodePage codePage;
     std::filesystem::path pronunciationKey;  // where to write the key to the X-SAMPA used
+    std::filesystem::path irregularForms;    // WordNet's exception lists, for English headwords
 };
 
 // Reads build's arguments: one source, its option taken from

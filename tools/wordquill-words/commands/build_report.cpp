@@ -60,6 +60,15 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
         << " headwords without their leading apostrophe (\"'neath\" is found by typing "
            "\"neath\")\n";
     reportSkipped(counts, out);
+    if (!options.irregularForms.empty()) {
+        out << "gave " << counts.irregularForms.entries
+            << " irregular forms of WordNet's exception lists in "
+            << options.irregularForms.string()
+            << " an entry of their own (\"went\": \"form of the verb go\" and go's meaning), and "
+               "named in the meaning of "
+            << counts.irregularForms.named
+            << " headwords what they are a form of (\"Also: form of the verb find\")\n";
+    }
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
     if (!options.codePage.keepUtf8) {
         out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "

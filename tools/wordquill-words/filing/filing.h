@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/irregular_forms.h"
 #include "filing/pronunciation.h"
 #include "sources/source.h"
 #include "store/entry.h"
@@ -38,6 +39,7 @@ struct FilingCounts {
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
     std::array<SkippedHeadwords, kSkipReasons> skipped;
+    IrregularFormCounts irregularForms;  // set by addIrregularForms, when asked for
 };
 
 // The number of distinct headwords skipped for any reason.
