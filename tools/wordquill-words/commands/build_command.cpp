@@ -10,6 +10,7 @@
 #include "commands/words_tool.h"
 #include "filing/filing.h"
 #include "filing/irregular_forms.h"
+#include "filing/repairs.h"
 #include "filing/xsampa.h"
 #include "output/word_file_bytes.h"
 #include "output/word_folder.h"
@@ -27,7 +28,9 @@ bool build(const BuildOptions& options, Conversion& conversion, ReadSource& sour
         !readIrregularForms(options.irregularForms, forms, error))
         return false;
     if (!options.format->read(options.source, source, error)) return false;
+    std::vector<std::size_t> repairsMade = applyRepairs(options.repairs, source.entries);
     Filing filing = fileSource(std::move(source.entries), conversion);
+    filing.counts.repairsMade = std::move(repairsMade);
     if (!forms.empty() &&
         !addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms, error))
         return false;

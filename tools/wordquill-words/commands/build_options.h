@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/repairs.h"
 #include "sources/source_formats.h"
 #include "text/code_page.h"
 
@@ -15,6 +16,7 @@ struct BuildOptions {
     CodePage codePage;
     std::filesystem::path pronunciationKey;  // where to write the key to the X-SAMPA used
     std::filesystem::path irregularForms;    // WordNet's exception lists, for English headwords
+    std::vector<Repair> repairs;
 };
 
 // Reads build's arguments: one source, its option taken from

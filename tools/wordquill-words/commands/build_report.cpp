@@ -46,6 +46,15 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     out << "read " << counts.sourceEntries << " entries from the " << options.format->description
         << " " << options.source.string() << "\n";
     for (const std::string& line : source.readAs) out << line << "\n";
+    for (std::size_t i = 0; i < options.repairs.size() && i < counts.repairsMade.size(); ++i) {
+        const Repair& repair = options.repairs[i];
+        out << "repaired " << printableText(repair.from) << " as " << printableText(repair.to)
+            << " " << counts.repairsMade[i] << " times in "
+            << (repair.place == RepairPlace::kFirstLine
+                    ? "the headwords and the first lines of their meanings"
+                    : "the lines of the meanings after the first")
+            << "\n";
+    }
     out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
         << page << ")\n";
     for (const std::string& line : source.found) out << line << "\n";
