@@ -36,6 +36,27 @@ const char kCodePage[] =
     "(see Pronunciations below), and counted. --codepage utf-8\n"
     "keeps the bytes as they are.\n";
 
+const char kIrregularForms[] =
+    "for a source whose headwords are English: DIR holds\n"
+    "WordNet's exception lists noun.exc, verb.exc, adj.exc and\n"
+    "adv.exc (/usr/share/wordnet). As in the WordNet build, each\n"
+    "form whose base is a headword and that is none itself gets\n"
+    "an entry of its own: what it is of each base and the base's\n"
+    "meaning (\"went\": \"form of the verb go\", then go's), an\n"
+    "empty line between bases; a form that is a headword ends its\n"
+    "meaning with \"Also: form of the verb find\". Both counted.\n";
+
+const char kRepair[] =
+    "mends a defect of the source's own text before filing: FROM\n"
+    "becomes TO wherever it stands in the part of each entry that\n"
+    "WHERE names, never inside a pronunciation. WHERE is first,\n"
+    "the headword and the first line of its meaning, or rest, the\n"
+    "lines after it: in a bilingual dictionary the headword's\n"
+    "language and the translations'. FROM and TO are UTF-8, the\n"
+    "last \">\" ending FROM (\"rest:\xC3\xB4>\xC5\x91\" for a Hungarian source\n"
+    "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
+    "the order given, each counted.\n";
+
 const char kPronunciationKey[] =
     "writes to FILE, once the word files are written, the key to\n"
     "the X-SAMPA symbols the build wrote, one UTF-8 line each:\n"
@@ -119,6 +140,8 @@ std::string buildHelp() {
     help += "\n";
     help += optionHelp("--codepage N", kCodePage);
     help += optionHelp("--pronunciation-key FILE", kPronunciationKey);
+    help += optionHelp("--irregular-forms DIR", kIrregularForms);
+    help += optionHelp("--repair WHERE:FROM>TO", kRepair);
     help += "\n";
     help += kRules;
     return help;
