@@ -175,6 +175,31 @@ TEST(Xsampa, KeysTheSymbolsUsed) {
               "\"\t\xCB\x88\tprimary stress\n");
 }
 
+// The README gives the whole key, one symbol a line: symbol, IPA, name.
+TEST(Xsampa, TheReadmeGivesTheWholeKey) {
+    std::string readme = readBytes(WORDQUILL_README);
+    std::size_t marker = readme.find("<!-- x-sampa key:");
+    ASSERT_NE(marker, std::string::npos);
+    std::size_t begin = readme.find("```\n", marker);
+    ASSERT_NE(begin, std::string::npos);
+    begin += 4;
+    std::size_t end = readme.find("```", begin);
+    ASSERT_NE(end, std::string::npos);
+    std::string key;
+    forEachLine(std::string_view(readme).substr(begin, end - begin),
+                [&](std::string_view line, std::size_t) {
+                    std::size_t symbolEnd = line.find(' ');
+                    std::size_t ipa = line.find_first_not_of(' ', symbolEnd);
+                    std::size_t ipaEnd = line.find(' ', ipa);
+                    std::size_t name = line.find_first_not_of(' ', ipaEnd);
+                    key += std::string(line.substr(0, symbolEnd)) + "\t" +
+                           std::string(line.substr(ipa, ipaEnd - ipa)) + "\t" +
+                           std::string(line.substr(name)) + "\n";
+                    return true;
+                });
+    EXPECT_EQ(key, xsampaKey(std::vector<bool>(kXsampaSymbolCount, true)));
+}
+
 // Every pronunciation of Debian's FreeDict dictionaries that write all of
 // their kinds (Wiktionary's double slashes and phonetic brackets, espeak's
 // stress marks, Polish and Dutch marks, ASCII stress): in X-SAMPA it is

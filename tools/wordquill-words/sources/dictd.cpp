@@ -120,7 +120,7 @@ void fileUnderHeadwords(ReadSource& source, std::size_t firstEntry, bool keysKee
         if (headword.empty() || !beginsAsAWord(headword)) continue;
         std::string key = lowerCaseWords(entry.word);
         if ((!key.empty() && key != keyOf(headword)) || key == lowerCaseWords(headword)) continue;
-        if (example.empty() && !key.empty())
+        if (example.empty() && !key.empty() && key[0] >= 'a' && key[0] <= 'z')
             example = ", such as " + printableText(entry.word) + " as " + printableText(headword);
         entry.word = std::string(headword);
         ++respelled;
