@@ -351,6 +351,8 @@ const XsampaSpelling kXsampaSpellings[] = {
     {U'ᵝ', "", "MODIFIER LETTER SMALL BETA"},  // compression of Japanese u: no symbol, left out
     {U'ᵻ', "I\\", "LATIN SMALL CAPITAL LETTER I WITH STROKE"},
     {U'ᵿ', "U\\", "LATIN SMALL LETTER UPSILON WITH STROKE"},
+    {U'ᶦ', "(I)", "MODIFIER LETTER SMALL CAPITAL I"},  // a slight vowel: an optional one
+    {U'ᶷ', "(U)", "MODIFIER LETTER SMALL UPSILON"},
     {U'\u1DC8', "_R_F", "COMBINING GRAVE-ACUTE-GRAVE"},  // rising-falling
     {U'ḍ', "d`", "LATIN SMALL LETTER D WITH DOT BELOW"},  // the dot of Indology's retroflex
     {U'ṃ', "m=", "LATIN SMALL LETTER M WITH DOT BELOW"},  // the dot written for syllabic
