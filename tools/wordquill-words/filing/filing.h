@@ -39,7 +39,7 @@ struct FilingCounts {
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
     std::array<SkippedHeadwords, kSkipReasons> skipped;
-    IrregularFormCounts irregularForms;  // set by addIrregularForms, when asked for
+    IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
 };
 

@@ -113,7 +113,8 @@ bool beginsAsAWord(std::string_view headword) {
         char32_t c = 0;
         std::size_t length = decodeUtf8(headword, at, c);
         if (length == 0) return false;
-        if (!isApostrophe(c)) return !isSign(c) && !(c < 0x80 && isWhiteSpace(static_cast<char>(c)));
+        if (!isApostrophe(c))
+            return !isSign(c) && !(c < 0x80 && isWhiteSpace(static_cast<char>(c)));
         at += length;
     }
     return false;
