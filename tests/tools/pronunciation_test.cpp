@@ -72,15 +72,13 @@ TEST(PronunciationSpan, FindsPronunciationsBetweenOneOrTwoSlashes) {
         EXPECT_THAT(pronunciationsOf(c.line), ElementsAreArray(c.found)) << c.line;
 }
 
-// meaning (UTF-8) as filing writes it for code page number, still UTF-8, and
-// how many pronunciations went into X-SAMPA.
-std::string written(const std::string& meaning, unsigned number, std::size_t& inXsampa) {
+// meaning (UTF-8) as filing writes it for code page number, still UTF-8,
+// and what it counted.
+std::string written(const std::string& meaning, unsigned number, PronunciationCounts& counts) {
     Conversion conversion;
     EXPECT_TRUE(openConversion(CodePage{number, false}, conversion));
     std::string text = meaning;
-    PronunciationCounts counts;
     writePronunciations(conversion, text, counts);
-    inXsampa = counts.inXsampa;
     return text;
 }
 
@@ -121,9 +119,25 @@ TEST(Pronunciation, WritesWhatTheCodePageCannotHoldInXsampaAndKeepsTheRest) {
         {"halbrechts / halblinks \xCB\x88", 1252, "halbrechts / halblinks \xCB\x88", 0},
     };
     for (const Case& c : cases) {
-        std::size_t inXsampa = 0;
-        EXPECT_EQ(written(c.meaning, c.codePage, inXsampa), c.written) << c.meaning;
-        EXPECT_EQ(inXsampa, c.inXsampa) << c.meaning;
+        PronunciationCounts counts;
+        EXPECT_EQ(written(c.meaning, c.codePage, counts), c.written) << c.meaning;
+        EXPECT_EQ(counts.inXsampa, c.inXsampa) << c.meaning;
+        EXPECT_EQ(counts.notIpa, 0u) << c.meaning;
+    }
+}
+
+// Text between slashes with letters the IPA has not is a translation's
+// alternative or gloss, not a pronunciation.
+TEST(Pronunciation, LeavesTextBetweenSlashesThatIsNoIpa) {
+    for (const char* meaning :
+         {" [eko] da\xC5\x88 z nadm\xC4\x9Brn\xC3\xA9ho /p\xC5\x99"
+          "ekro\xC4\x8D"
+          "en\xC3\xA9ho/ zisku",
+          "att vara f\xC3\xB6rberedd /p\xC3\xA5 n\xC3\xA5gon h\xC3\xA4ndelse/"}) {
+        PronunciationCounts counts;
+        EXPECT_EQ(written(meaning, 1251, counts), meaning);
+        EXPECT_EQ(counts.inXsampa, 0u) << meaning;
+        EXPECT_EQ(counts.notIpa, 1u) << meaning;
     }
 }
 

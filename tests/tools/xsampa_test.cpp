@@ -104,6 +104,17 @@ TEST(Xsampa, WritesPronunciationsInTheChartsSymbols) {
     for (const Case& c : cases) EXPECT_EQ(xsampaOf(c.ipa), c.xsampa) << c.ipa;
 }
 
+TEST(Xsampa, KnowsWhatItSpells) {
+    for (const char* ipa : {"haus", "\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99", "a\xCC\x83", ""})
+        EXPECT_TRUE(isSpelledInXsampa(ipa)) << ipa;
+    for (const char* text : {"p\xC3\xA5",
+                             "p\xC5\x99"
+                             "ekro\xC4\x8D"
+                             "en\xC3\xA9ho",
+                             "a\xFF"})
+        EXPECT_FALSE(isSpelledInXsampa(text)) << text;
+}
+
 TEST(Xsampa, ReadsTheLongestSymbolFirst) {
     EXPECT_EQ(readAs("r\\`r\\r"), "r\\` r\\ r");
     EXPECT_EQ(readAs("|\\|\\||"), "|\\|\\ ||");

@@ -81,7 +81,8 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
     if (!options.codePage.keepUtf8) {
         out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "
-            << page << " cannot hold whole\n";
+            << page << " cannot hold whole, and left " << counts.pronunciations.notIpa
+            << " texts between slashes that hold letters the IPA has not as text\n";
         out << "wrote " << conversion.baseLetters << " characters that " << page
             << " cannot hold as their base letters\n";
         out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte

@@ -19,6 +19,10 @@ void writePronunciations(Conversion& conversion, std::string& meaning,
         for (std::size_t from = 0; findPronunciation(line, from, span); from = span.end) {
             std::string_view sound = line.substr(span.textBegin, span.textEnd - span.textBegin);
             if (holdsWhole(conversion, sound)) continue;
+            if (!isSpelledInXsampa(sound)) {
+                ++counts.notIpa;
+                continue;
+            }
             written.append(meaning, kept, lineStart + span.textBegin - kept);
             std::size_t xsampa = written.size();
             appendXsampa(sound, written);

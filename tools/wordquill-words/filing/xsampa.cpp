@@ -76,6 +76,16 @@ std::size_t xsampaSymbolAt(std::string_view text) {
     return kXsampaSymbolCount;
 }
 
+bool isSpelledInXsampa(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(text, at, character);
+        if (length == 0 || (character >= 0x80 && spellingOf(character) == nullptr)) return false;
+        at += length;
+    }
+    return true;
+}
+
 void appendXsampa(std::string_view ipa, std::string& out) {
     const std::size_t start = out.size();
     std::size_t tie = std::string::npos;  // where a tie bar waits for what follows it

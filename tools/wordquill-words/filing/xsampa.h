@@ -43,6 +43,10 @@ extern const std::size_t kXsampaSpellingCount;
 // the code page to write as it writes any other.
 void appendXsampa(std::string_view ipa, std::string& out);
 
+// True when every character of text is ASCII or one the table spells: the
+// text is IPA, or what the sources write for it, and so a pronunciation.
+bool isSpelledInXsampa(std::string_view text);
+
 // The place in kXsampaSymbols of the longest symbol that text begins with,
 // or kXsampaSymbolCount for none: the longest match every X-SAMPA reader
 // takes ("r\`" before "r\" before "r").
