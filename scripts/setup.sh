@@ -6,8 +6,10 @@
 set -euo pipefail
 
 # GNU time gives bench/hostile_sources.sh its peak memory figures.
+# bzip2 decompresses Unicode's NormalizationTest.txt for its test; locales has
+# glibc's charmaps, which the code page tables are made from.
 native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
-        clang libclang-rt-dev zlib1g-dev clang-format time)
+        clang libclang-rt-dev zlib1g-dev clang-format time bzip2 locales)
 # The real dictionaries the tool is built and tested on, and independent
 # readers of them (WordNet's own browser wn, the StarDict reader sdcv, and
 # Unicode's own tables).
@@ -15,9 +17,10 @@ sources=(wordnet-base wordnet dict-gcide dict-freedict-deu-eng dict-freedict-fra
          dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-spa dict-freedict-eng-ita
          dict-freedict-eng-nld dict-freedict-eng-swe dict-freedict-eng-pol dict-freedict-eng-ces
          dict-freedict-eng-hun dict-freedict-eng-rus dict-freedict-eng-ell dict-freedict-eng-tur
+         dict-freedict-eng-ara dict-freedict-eng-lit dict-freedict-eng-jpn dict-freedict-eng-hin
          stardict-czech stardict-xmlittre sdcv unicode-data)
 windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386
-         xvfb xdotool imagemagick xauth locales)
+         xvfb xdotool imagemagick xauth)
 # Wine takes a program's ANSI code page from the locale: the dictionary packs
 # are tried under one locale of each code page (C.UTF-8 gives 1252).
 locales=(pl_PL.UTF-8 cs_CZ.UTF-8 hu_HU.UTF-8 ru_RU.UTF-8 el_GR.UTF-8 tr_TR.UTF-8)

@@ -6,7 +6,12 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Matcher;
+using testing::Not;
+using testing::StartsWith;
 
 using BuildTsv = ToolTest;
 
@@ -21,7 +26,7 @@ const char kWordList[] =
     "  new   york \tcity\\tand\\\\state\n"  // white space, escapes
     "na\xC3\xAFve\tinnocent\n"              // bytes above 0x7F order first
     "naive\tplain\n"
-    "noe\xCC\x88l\tcombining mark\n"  // U+0308 is not in 1252
+    "noe\xCC\x88l\tcombining mark\n"  // composed, the same word as the next
     "no\xC3\xABl\tchristmas\n"
     "no\tnegative\n"
     "zebra\tstriped \xCE\xA9 horse\n"  // Omega is not in 1252
@@ -35,20 +40,19 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
     ASSERT_EQ(run.status, 0) << run.err;
 
     EXPECT_THAT(run.out, HasSubstr("read 13 entries"));
-    EXPECT_THAT(run.out, HasSubstr("wrote 9 words"));
-    EXPECT_THAT(run.out, HasSubstr("merged 2 entries"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 8 words"));
+    EXPECT_THAT(run.out, HasSubstr("merged 3 entries"));
     EXPECT_THAT(run.out, HasSubstr("skipped 2 headwords that do not begin with a to z, such as "
                                    "\"9lives\", \"\xCF\x89mega\""));
     EXPECT_THAT(run.out, HasSubstr("replaced 2 \"#\""));
-    EXPECT_THAT(run.out, HasSubstr("wrote 3 characters as \"?\" that code page 1252 cannot hold"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 2 characters as \"?\" that code page 1252 cannot hold"));
 
     expectBuiltWords(folder_ / "words",
                      {{"apple", "first apple\r\nsecond line\r\n\r\nan Apple No. with a hash"},
                       {"new york", "city\tand\\state"},
                       {"na\xEFve", "innocent"},
                       {"naive", "plain"},
-                      {"noe?l", "combining mark"},
-                      {"no\xEBl", "christmas"},
+                      {"no\xEBl", "combining mark\r\n\r\nchristmas"},
                       {"no", "negative"},
                       {"zebra", "striped ? horse"},
                       {"cNo.", "language"}});
@@ -105,6 +109,12 @@ const FaithfulCase kFaithfulCases[] = {
      "1252",
      {{"foo", "one\r\n\r\ntwo\r\n\r\nthree"}},
      {"merged 3 entries into another with the same headword, and left out 2 meanings"}},
+    // The word ends at the first tab: the others are the meaning's.
+    {"TabsInTheMeaning",
+     "quill\ta pen\tmade from a feather\t\\tof a bird\n",
+     "1252",
+     {{"quill", "a pen\tmade from a feather\t\tof a bird"}},
+     {}},
     {"LeadingApostrophe",
      "'neath\tbeneath\n'Elite\tthe best\nelite\tchosen\n\xE2\x80\x99twixt\tbetwixt\n"
      "'Neath\t'Neath (poetic) beneath\n",
@@ -177,6 +187,35 @@ const FaithfulCase kFaithfulCases[] = {
        "b\x9Cuf /b\x9C"
        "f/"}},
      {"wrote 0 pronunciations in X-SAMPA"}},
+    {"HeadwordWithACombiningMark",
+     "e\xCC\x81tude\tstudy\n",
+     "1252",
+     {{"etude", "\xE9tude\r\nstudy"}},
+     {"wrote 1 headwords under the base letter of their first letter"}},
+    {"StressMarkTheCodePageCannotHold",
+     "kashta\t\xD0\xBA\xD1\x8A\xCC\x81\xD1\x89\xD0\xB0 (house)\n",
+     "1251",
+     {{"kashta", "\xEA\xFA\xF9\xE0 (house)"}},
+     {"left out 1 combining marks that code page 1251 cannot hold", "wrote 0 characters as \"?\""}},
+    {"CompatibilityForms",
+     "water\tH\xE2\x82\x82O, \xC2\xBD litre\n",
+     "1252",
+     {{"water", "H2O, \xBD litre"}},
+     {"wrote 1 characters that code page 1252 cannot hold as their compatibility forms"}},
+    {"RomanianCommaBelow",
+     "tara\t\xC8\x9B"
+     "ar\xC4\x83, \xC8\x99i\n",
+     "1250",
+     {{"tara",
+       "\xFE"
+       "ar\xE3, \xBA"
+       "i"}},
+     {"wrote 0 characters that code page 1250 cannot hold as their base letters"}},
+    {"JapanesePunctuation",
+     "wave\t\xE3\x80\x9C \xE2\x88\x92 \xE2\x80\x94\n",
+     "932",
+     {{"wave", "\x81\x60 \x81\x7C \x81\x5C"}},
+     {"wrote 0 characters as \"?\""}},
     {"KeepsEveryPronunciationInUtf8",
      "caf\xC3\xA9\tcaf\xC3\xA9 /ka\xCB\x88"
      "fe/\n",
@@ -216,6 +255,35 @@ TEST_F(BuildTsv, WritesTheKeyToTheXsampaItWrote) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "key.txt"));
     EXPECT_EQ(readBytes(folder_ / "key.txt"), "");
+}
+
+// A pronunciation that code page 1252 cannot hold whole is recognised as one
+// wherever it stands: it is not written as a run of "?", and what stands
+// around it stays, brackets and empty lines included.
+TEST_F(BuildTsv, RecognisesAPronunciationAndKeepsWhatStandsAroundIt) {
+    struct Case {
+        const char* what;
+        const char* tsv;
+        Matcher<const std::string&> meaning;
+    };
+    const Case cases[] = {
+        {"in parentheses", "water\twater (/\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/)\\nH2O\n",
+         AllOf(StartsWith("water ("), EndsWith(")\r\nH2O"))},
+        {"before empty lines",
+         "water\twater /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\\n\\nH2O\\n\\nthe sea\n",
+         AllOf(StartsWith("water"), EndsWith("\r\n\r\nH2O\r\n\r\nthe sea"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(folder_ / "list.tsv", c.tsv);
+        ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                               (folder_ / "words").string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_TRUE(loadWords(folder_));
+        const Entry* water = findWord("water");
+        ASSERT_NE(water, nullptr);
+        EXPECT_THAT(water->meaning, AllOf(c.meaning, Not(HasSubstr("?"))));
+    }
 }
 
 TEST_F(BuildTsv, ReportsEachKindOfSkippedHeadwordOnce) {

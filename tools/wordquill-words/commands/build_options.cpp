@@ -56,8 +56,7 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
         haveOut = true;
     } else if (name == "--codepage") {
         if (!parseCodePage(value, options.codePage))
-            problem =
-                "--codepage takes a code page number such as 1252, or utf-8, not '" + value + "'";
+            problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
     } else if (name == "--pronunciation-key") {
         if (!options.pronunciationKey.empty()) problem = "--pronunciation-key given twice";
         options.pronunciationKey = value;

@@ -83,8 +83,12 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
         out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "
             << page << " cannot hold whole, and left " << counts.pronunciations.notIpa
             << " texts between slashes that hold letters the IPA has not as text\n";
+        out << "wrote " << conversion.compatibilityForms << " characters that " << page
+            << " cannot hold as their compatibility forms (\"H\xE2\x82\x82O\" as \"H2O\")\n";
         out << "wrote " << conversion.baseLetters << " characters that " << page
             << " cannot hold as their base letters\n";
+        out << "left out " << conversion.marksDropped << " combining marks that " << page
+            << " cannot hold (a stress mark over a Cyrillic vowel)\n";
         out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte
             << "\" that " << page << " cannot hold and that have no base letters\n";
         out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte

@@ -8,6 +8,7 @@
 #include "filing/headword.h"
 #include "filing/pronunciation.h"
 #include "store/byte_order.h"
+#include "text/normalisation.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
                              std::string meaning) {
     Headword headword = normaliseHeadword(owner);
     if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
-    return headword.spelling + "\r\n" + meaning;
+    // An empty meaning is the headword alone, with no line break after it.
+    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
 // The meaning of a respelled headword opens with the source's spelling.
@@ -57,13 +59,21 @@ std::string meaningFor(const Headword& headword, std::string meaning) {
     return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
+// A headword as the conversion writes it: composed, so that a letter written
+// as a base letter and a mark is folded and compared as the one letter it is.
+std::string composedFor(const Conversion& conversion, std::string_view word) {
+    return conversion.page.keepUtf8 ? std::string(word) : composedText(word);
+}
+
 void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts) {
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
-        Headword headword = normaliseHeadword(raw.word);
+        Headword headword = normaliseHeadword(composedFor(conversion, raw.word));
         std::string meaning = std::move(raw.meaning);
-        if (raw.synonymOf) meaning = sharedMeaningFor(headword, *raw.synonymOf, std::move(meaning));
+        if (raw.synonymOf)
+            meaning = sharedMeaningFor(headword, composedFor(conversion, *raw.synonymOf),
+                                       std::move(meaning));
         meaning = meaningFor(headword, std::move(meaning));
         raw = SourceEntry{};
         writePronunciations(conversion, meaning, counts.pronunciations);
