@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <new>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,10 +21,24 @@
 
 namespace {
 
+// The key goes to a file of its own, never over one the source was read from.
+bool keyMayBeWritten(const BuildOptions& options, const ReadSource& source, std::string& error) {
+    if (options.pronunciationKey.empty()) return true;
+    for (const std::filesystem::path& file : source.files) {
+        std::error_code code;
+        if (!std::filesystem::equivalent(file, options.pronunciationKey, code)) continue;
+        error = options.pronunciationKey.string() +
+                ": is a file of the source, which a build does not write over";
+        return false;
+    }
+    return true;
+}
+
 // Reads the source, files its entries and writes the word files and the
-// source's notice; on failure sets error.
-bool build(const BuildOptions& options, Conversion& conversion, ReadSource& source,
-           FilingCounts& counts, std::string& error) {
+// source's notice into the folder, then the key to the X-SAMPA it wrote; on
+// failure sets error.
+bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folder,
+           ReadSource& source, FilingCounts& counts, std::string& error) {
     std::vector<IrregularForm> forms;
     if (!options.irregularForms.empty() &&
         !readIrregularForms(options.irregularForms, forms, error))
@@ -41,7 +57,9 @@ bool build(const BuildOptions& options, Conversion& conversion, ReadSource& sour
         extras.push_back({options.format->noticeFile, {}});
         convertText(conversion, source.notice, extras.back().text);
     }
-    if (!writeWordFolder(filing.letters, extras, options.out, error)) return false;
+    if (!keyMayBeWritten(options, source, error) ||
+        !writeOutFolder(folder, filing.letters, extras, source.files, error))
+        return false;
     return options.pronunciationKey.empty() ||
            writeTextFile(options.pronunciationKey, xsampaKey(counts.pronunciations.symbolsUsed),
                          error);
@@ -65,19 +83,28 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
             << "\n";
         return kExitFailed;
     }
+    const char* const prefix = "wordquill-words build: ";
+    std::string error;
+    // The folder is held from before the source is read, so that a second
+    // build into it fails at once.
+    OutFolder folder;
+    if (!openOutFolder(options.out, prefix, folder, error)) {
+        err << prefix << error << "\n";
+        return kExitFailed;
+    }
     ReadSource source;
     FilingCounts counts;
-    std::string error;
     bool done = false;
     try {
-        done = build(options, conversion, source, counts, error);
+        done = build(options, conversion, folder, source, counts, error);
     } catch (const std::bad_alloc&) {
-        // writeWordFolder cleans up after itself, so nothing is written.
+        // closeOutFolder undoes what was made, so nothing is written.
         error = "out of memory: the source's words do not fit in this computer's memory; " +
                 options.out.string() + " is left as it was";
     }
+    closeOutFolder(folder);
     if (!done) {
-        err << "wordquill-words build: " << error << "\n";
+        err << prefix << error << "\n";
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);
