@@ -78,6 +78,21 @@ TEST_F(IrregularForms, NeedAFolderWithExceptionLists) {
     EXPECT_THAT(run.err, HasSubstr("verb.exc line 2: not a form followed by its base words"));
 }
 
+// A form made of two bases of 9 MB each would be an entry of 18 MB: past the
+// bound on one entry, the build ends and writes nothing.
+TEST_F(IrregularForms, StayWithinTheBoundsOnEntries) {
+    std::string longMeaning(9 << 20, 'x');
+    writeBytes(folder_ / "list.tsv", "good\t" + longMeaning + "\nwell\t" + longMeaning + "\n");
+    writeBytes(folder_ / "wordnet" / "adj.exc", "better good well\n");
+    ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                           (folder_ / "words").string(), "--irregular-forms",
+                           (folder_ / "wordnet").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("the irregular form \"better\": "));
+    EXPECT_THAT(run.err, HasSubstr("16 MiB"));
+    EXPECT_FALSE(fs::exists(folder_ / "words"));
+}
+
 // A real English dictionary given WordNet's real exception lists: each form
 // whose base is a headword and that is none itself is found, with the
 // phrase and the base's meaning; held against the lists as they lie on disk.

@@ -46,6 +46,15 @@ std::vector<FormBases> groupByForm(const std::vector<IrregularForm>& forms,
     return grouped;
 }
 
+// What the entries of letters take, as filing counts them.
+std::size_t bytesOf(const WordStore& letters) {
+    std::size_t bytes = 0;
+    for (const LetterList& list : letters)
+        for (const Entry& entry : list)
+            bytes += entry.word.size() + entry.meaning.size() + kEntryCost;
+    return bytes;
+}
+
 bool failAt(const std::string& form, std::string& error) {
     error = "the irregular form \"" + form + "\": " + error;
     return false;
@@ -60,7 +69,9 @@ bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& for
     // that a form shows its base's meaning as the source gives it.
     std::vector<Entry> added;
     std::vector<std::pair<Entry*, const FormBases*>> named;
-    SourceBudget budget;
+    // Counted with what the lists hold already, so that the word files stay
+    // within the bounds filing keeps.
+    SourceBudget budget{bytesOf(letters)};
     for (const FormBases& form : grouped) {
         Entry* headword = entryOf(letters, form.form);
         if (headword != nullptr) {
@@ -86,7 +97,11 @@ bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& for
         bool any = false;
         for (const auto& [base, phrase] : form->bases) {
             if (entryOf(letters, base) == nullptr) continue;
-            headword->meaning += "\r\nAlso: " + phrase;
+            std::string line = "\r\nAlso: " + phrase;
+            std::size_t entrySoFar = headword->word.size() + headword->meaning.size() + line.size();
+            if (!spendMoreText(budget, line.size(), entrySoFar, error))
+                return failAt(headword->word, error);
+            headword->meaning += line;
             any = true;
         }
         counts.named += any;

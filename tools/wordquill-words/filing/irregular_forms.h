@@ -20,7 +20,7 @@ struct IrregularFormCounts {
 // bases, what it is of it and the base's meaning ("form of the verb go", then
 // go's meaning), an empty line between bases. A form that is a headword ends
 // its meaning with a line "Also: form of the verb find" for each base. The
-// lists stay sorted. Entries beyond the bounds of source_limits.h are a
-// failure, with error set.
+// lists stay sorted. What it adds counts, with what the lists hold, against
+// the bounds of source_limits.h: past one it fails, with error set.
 bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& forms,
                        Conversion& conversion, IrregularFormCounts& counts, std::string& error);
