@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The list box shows a word only up to a NUL.
         CheckCase{"NulInAWord", 'n', std::string("na#1#nu\0ll#2#", 14), 1,
                   "  record 2: \"nu\\x00ll\" holds a NUL byte: the list box shows it cut short, "
-                  "as \"nu\""}),
+                  "as \"nu\""},
+        // And the meaning box a meaning.
+        CheckCase{"NulInAMeaning", 'n', std::string("na#1#null#a\0b#", 15), 1,
+                  "  record 2: the meaning of \"null\" holds a NUL byte: the meaning box shows it "
+                  "cut short there"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 // What stands under the name m.txt, and what check says of it.

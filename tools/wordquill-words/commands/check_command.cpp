@@ -23,10 +23,11 @@ const char kCheckHelp[] =
     "Reads the word files DIR/a.txt to DIR/z.txt and parses them exactly as the\n"
     "program parses words/a.txt to words/z.txt, and reports for each file its\n"
     "entries, every word that does not begin with the file's letter or holds a NUL\n"
-    "byte (the list box shows it cut there), the first record that is out of the\n"
-    "order the search relies on, and bytes at the end that do not make a complete\n"
-    "record. The last line is the verdict. Exit status 0 only when the program will\n"
-    "load the folder and find every word in it.\n"
+    "byte (the list box shows it cut there), every meaning that holds one (the\n"
+    "meaning box shows it cut there), the first record that is out of the order\n"
+    "the search relies on, and bytes at the end that do not make a complete record.\n"
+    "The last line is the verdict. Exit status 0 only when the program will load\n"
+    "the folder, find every word in it and show it whole.\n"
     "\n"
     "The program reads each file whole, and is sure to load the folder when each\n"
     "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
@@ -57,6 +58,10 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
         out << "  record " << record.number << ": " << printableWord(record.word)
             << " holds a NUL byte: the list box shows it cut short, as "
             << printableWord(record.word.substr(0, record.word.find('\0'))) << "\n";
+    }
+    for (const WordFileCheck::Record& record : check.meaningsWithNul) {
+        out << "  record " << record.number << ": the meaning of " << printableWord(record.word)
+            << " holds a NUL byte: the meaning box shows it cut short there\n";
     }
     if (check.orderBroken) {
         out << "  order breaks at record " << check.breakAfter.number << ": "

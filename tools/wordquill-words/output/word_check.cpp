@@ -26,6 +26,8 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
             check.wrongLetter.push_back({i + 1, entry.word});
         if (entry.word.find('\0') != std::string::npos)
             check.wordsWithNul.push_back({i + 1, entry.word});
+        if (entry.meaning.find('\0') != std::string::npos)
+            check.meaningsWithNul.push_back({i + 1, entry.word});
         if (!check.orderBroken && i > 0 && ordersBefore(entry.word, list[i - 1].word)) {
             check.orderBroken = true;
             check.breakBefore = {i, list[i - 1].word};
@@ -61,7 +63,7 @@ WordFileCheck unloadableWordFile(char letter, std::string problem) {
 
 bool passes(const WordFileCheck& check) {
     return check.readable && check.wrongLetter.empty() && check.wordsWithNul.empty() &&
-           !check.orderBroken && check.tailBytes == 0;
+           check.meaningsWithNul.empty() && !check.orderBroken && check.tailBytes == 0;
 }
 
 std::uint64_t loadCost(const WordFileCheck& check) {

@@ -22,6 +22,9 @@ struct WordFileCheck {
     std::vector<Record> wrongLetter;  // words that do not begin with the letter
     // Words that hold a NUL byte: the list box shows them cut short there.
     std::vector<Record> wordsWithNul;
+    // Entries whose meaning holds a NUL byte: the meaning box shows it cut
+    // short there.
+    std::vector<Record> meaningsWithNul;
 
     bool orderBroken = false;  // the first record that orders before the one before it:
     Record breakBefore;        // the earlier record
