@@ -79,6 +79,9 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
             << " headwords what they are a form of (\"Also: form of the verb find\")\n";
     }
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
+    out << "replaced " << counts.controlBytesReplaced
+        << " control bytes in meanings by spaces (NUL, ESC and the other bytes below 0x20 but "
+           "tab and line breaks)\n";
     if (!options.codePage.keepUtf8) {
         out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "
             << page << " cannot hold whole, and left " << counts.pronunciations.notIpa

@@ -35,6 +35,7 @@ struct FilingCounts {
     std::size_t merged = 0;                    // entries folded into another with the same headword
     std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
     std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
+    std::size_t controlBytesReplaced = 0;      // control bytes in meanings, by spaces
     PronunciationCounts pronunciations;        // those written in X-SAMPA
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
@@ -60,7 +61,8 @@ struct Filing {
 // with its spelling, each on a line of its own unless the meaning opens with
 // it already. The pronunciations the code page cannot hold are written in
 // X-SAMPA (writePronunciations), word and meaning are converted into the code page, every "#" is
-// replaced by kHashReplacement, and the entry goes to the letter list of its first byte; an entry
+// replaced by kHashReplacement and every control byte of the meaning by a space (a NUL would cut
+// it short in the meaning box), and the entry goes to the letter list of its first byte; an entry
 // whose word does not begin with a to z is counted instead. Each list is then sorted in the order
 // the search relies on (ordersBefore), and entries with equal words are merged into the first of
 // them, their meanings joined by an empty line, a meaning equal to one already kept left out. The
