@@ -166,10 +166,10 @@ TEST_F(ToolTest, FilesADictdEntryUnderItsHeadwordWhereTheKeyLacksItsPunctuation)
 // A definition may hold control bytes: the meaning box would show one with a
 // NUL cut short there, so each becomes a space.
 TEST_F(ToolTest, WritesAControlByteOfADefinitionAsASpace) {
-    writeDictd(folder_ / "nul",
+    writeDictd(folder_ / "controls",
                {{"00-database-utf8", "\n"}, {"zero", std::string("ze\0ro\x1B one\ttab\n", 15)}},
                false);
-    ToolRun run = runTool({"build", "--dictd", (folder_ / "nul.index").string(), "--out",
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "controls.index").string(), "--out",
                            (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("replaced 2 control bytes in meanings by spaces"));
