@@ -8,6 +8,7 @@
 #include "filing/headword.h"
 #include "filing/pronunciation.h"
 #include "store/byte_order.h"
+#include "text/unicode_letters.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ std::string meaningFor(const Headword& headword, std::string meaning) {
     return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
+// Keeps the first folded headword of each first letter, up to kFoldedExamples,
+// with its spelling in lower case, as it is typed but for the first letter:
+// "etre" for "être" and "ile" for "île" say more than "etre" and "etage".
+void addFoldedExample(const Headword& headword,
+                      std::vector<std::pair<std::string, std::string>>& examples) {
+    if (examples.size() >= kFoldedExamples) return;
+    for (const auto& example : examples) {
+        if (example.first[0] == headword.typed[0]) return;
+    }
+    examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
+}
+
 void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts) {
     for (SourceEntry& raw : source) {
@@ -77,7 +90,8 @@ void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
             countSkipped(headword.typed, counts);
             continue;
         }
-        if (headword.firstLetterFolded) counts.foldedFirstLetters.insert(headword.typed);
+        if (headword.firstLetterFolded && counts.foldedFirstLetters.insert(headword.typed).second)
+            addFoldedExample(headword, counts.foldedExamples);
         if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
         letters[letter].push_back(std::move(entry));
     }
