@@ -1,17 +1,20 @@
 # Makes one dictionary pack of packs.tsv:
 #   cmake -DTOOL=... -DTABLE=packs.tsv -DNAME=eng-rus -DOUT=DIR -DVERSION=1.0 -P make_pack.cmake
 # TOOL is wordquill-words' command line, emulator first. The pack is staged in
-# DIR/NAME/Wordquill-NAME (README.txt, and words/ with the 26 word files and
-# the source's license or information file), which becomes
+# DIR/NAME/Wordquill-NAME (README.txt, the license files, and words/ with the
+# 26 word files and the source's license or information file), which becomes
 # DIR/Wordquill-VERSION-NAME.zip; DIR/NAME.figures holds its entries, sizes
-# and build time for the README's table.
+# and build time for the table of packs. The steps, in order: build, check,
+# the license files, the README, the ZIP.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_license.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake")
 read_packs("${TABLE}")
 if(NOT NAME IN_LIST PACKS)
   message(FATAL_ERROR "no pack named \"${NAME}\" in ${TABLE}; there are: ${PACKS}")
 endif()
-foreach(field IN LISTS pack_fields)
+foreach(field IN LISTS pack_fields pack_derived_fields)
   set(${field} "${PACK_${NAME}_${field}}")
 endforeach()
 
@@ -22,7 +25,7 @@ endif()
 if(NOT EXISTS "${source_file}")
   # The tests skip a pack on these first words.
   message(FATAL_ERROR "${NAME}: source not installed: no ${source_file}; install Debian's "
-                      "${PACKAGE} (scripts/setup.sh does)")
+                      "${PACKAGE} (scripts/setup.sh packs installs every pack's)")
 endif()
 
 set(work "${OUT}/${NAME}")
@@ -41,17 +44,23 @@ function(run_tool)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${NAME}: wordquill-words ${ARGN} failed:\n${report}")
   endif()
+  # The tool under Wine writes CR LF.
+  string(REPLACE "\r\n" "\n" report "${report}")
   set(report "${report}" PARENT_SCOPE)
 endfunction()
 
 string(TIMESTAMP started "%s%f" UTC)
 run_tool(build --${KIND} "${SOURCE}" --out "${words}" --codepage ${CODE_PAGE})
+set(build_report "${report}")
 run_tool(check "${words}")
 string(TIMESTAMP built "%s%f" UTC)
 if(NOT report MATCHES "check: ok: ([0-9]+) words in 26 files")
   message(FATAL_ERROR "${NAME}: no verdict in the check's report:\n${report}")
 endif()
 set(entries ${CMAKE_MATCH_1})
+# The check above holds the word files to what the program reads; whether
+# each entry says what the source says is for a check of the pack against
+# its source, which belongs here, before anything is written beside them.
 
 # WordNet comes with its license, the other sources with their own information.
 foreach(candidate LICENSE.txt INFO.txt)
@@ -63,27 +72,32 @@ endforeach()
 if(NOT info_file)
   message(FATAL_ERROR "${NAME}: the tool wrote neither LICENSE.txt nor INFO.txt into ${words}")
 endif()
+# Debian's record of the dictionary's copyright, and the licenses' texts.
+# FreeDict's packs are named as its dictionaries.
+write_pack_license(${PACKAGE} ${NAME} "${stage}" license_files license_sentence)
 
-# The README for users, with what this pack needs.
-code_page_name(${CODE_PAGE} CODE_PAGE_NAME)
+# The README for users, with what this pack needs and what became of it.
 get_filename_component(source_name "${SOURCE}" NAME)
 set(kind_names wordnet "the WordNet database" dictd "the dictd dictionary ${source_name}"
                stardict "the StarDict dictionary ${source_name}")
 list(FIND kind_names ${KIND} at)
 math(EXPR at "${at} + 1")
 list(GET kind_names ${at} SOURCE_NAME)
-if(CODE_PAGE EQUAL 1252)
-  set(SETTING_NOTE "Most Windows in Western Europe and the Americas are set so already.")
-else()
-  set(SETTING_NOTE "Windows asks to be restarted after the change.")
-endif()
-set(TITLE "Wordquill dictionary: ${LANGUAGE}")
+set(TITLE "Wordquill dictionary: ${TITLE}")
 string(LENGTH "${TITLE}" length)
 string(REPEAT "=" ${length} UNDERLINE)
-set(ENTRIES ${entries})
-set(INFO_FILE ${info_file})
-configure_file("${CMAKE_CURRENT_LIST_DIR}/pack-README.txt" "${stage}/README.txt" @ONLY
-               NEWLINE_STYLE WIN32)
+with_thousands(${entries} ENTRIES)
+setting_paragraphs(${NAME} paragraphs)
+wrap_paragraphs(SETTING_TEXT ${paragraphs})
+typing_paragraphs("${build_report}" paragraphs)
+wrap_paragraphs(TYPING_TEXT ${paragraphs})
+text_paragraphs(${NAME} "${build_report}" paragraphs)
+wrap_paragraphs(TEXT_TEXT ${paragraphs})
+license_paragraphs(${info_file} "${license_files}" "${license_sentence}" paragraphs)
+wrap_paragraphs(LICENSE_TEXT ${paragraphs})
+configure_file("${CMAKE_CURRENT_LIST_DIR}/pack-README.txt" "${work}/README.txt" @ONLY)
+file(READ "${work}/README.txt" readme)
+write_windows_text("${stage}/README.txt" "${readme}")
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}" --format=zip "Wordquill-${NAME}"
                 WORKING_DIRECTORY "${work}" RESULT_VARIABLE status ERROR_VARIABLE error)
@@ -94,7 +108,7 @@ string(TIMESTAMP zipped "%s%f" UTC)
 
 # The ZIP holds all a user needs.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zip}" OUTPUT_VARIABLE listing)
-set(wanted README.txt words/${info_file})
+set(wanted README.txt ${license_files} words/${info_file})
 foreach(letter a b c d e f g h i j k l m n o p q r s t u v w x y z)
   list(APPEND wanted words/${letter}.txt)
 endforeach()
