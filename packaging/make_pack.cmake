@@ -119,17 +119,24 @@ foreach(file IN LISTS wanted)
 endforeach()
 
 file(SIZE "${zip}" zip_bytes)
+# The word files, and all that a user unpacks.
 set(words_bytes 0)
-file(GLOB word_files "${words}/*")
-foreach(file IN LISTS word_files)
+set(unpacked_bytes 0)
+file(GLOB_RECURSE pack_files "${stage}/*")
+foreach(file IN LISTS pack_files)
   file(SIZE "${file}" bytes)
-  math(EXPR words_bytes "${words_bytes} + ${bytes}")
+  math(EXPR unpacked_bytes "${unpacked_bytes} + ${bytes}")
+  string(FIND "${file}" "${words}/" at)
+  if(at EQUAL 0)
+    math(EXPR words_bytes "${words_bytes} + ${bytes}")
+  endif()
 endforeach()
 math(EXPR build_ms "(${built} - ${started}) / 1000")
 math(EXPR zip_ms "(${zipped} - ${built}) / 1000")
 file(WRITE "${OUT}/${NAME}.figures"
      "set(PACK_ENTRIES ${entries})\nset(PACK_ZIP_BYTES ${zip_bytes})\n"
-     "set(PACK_WORDS_BYTES ${words_bytes})\nset(PACK_BUILD_MS ${build_ms})\n"
+     "set(PACK_WORDS_BYTES ${words_bytes})\nset(PACK_UNPACKED_BYTES ${unpacked_bytes})\n"
+     "set(PACK_BUILD_MS ${build_ms})\n"
      "set(PACK_ZIP_MS ${zip_ms})\n")
 message(STATUS "${NAME}: ${entries} entries, code page ${CODE_PAGE}, ${words_bytes} bytes of "
                "word files, ${zip_bytes} bytes zipped; built and checked in ${build_ms} ms, "

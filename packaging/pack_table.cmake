@@ -150,6 +150,8 @@ function(derive_pack name)
   if(NOT setting)
     set(setting "-")
   endif()
+  # Kurmanji and Turkish both ask for Turkish (Turkey).
+  list(REMOVE_DUPLICATES setting)
   list(JOIN setting " or " setting)
   set(PACK_${name}_LOCALE "${locale}" PARENT_SCOPE)
   set(PACK_${name}_SETTING "${setting}" PARENT_SCOPE)
