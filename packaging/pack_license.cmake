@@ -129,6 +129,22 @@ function(write_windows_text file text)
   file(WRITE "${file}" "${text}")
 endfunction()
 
+# Fails unless file reads right in Notepad as write_windows_text means it to:
+# every line ending in CR LF, and ASCII unless it opens with the UTF-8
+# byte-order mark (Notepad would take other bytes for the ANSI code page).
+function(check_windows_text file)
+  # The bytes as they are (file(READ) as text would drop the CRs), each as
+  # two hex digits and a space.
+  file(READ "${file}" bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  if(bytes MATCHES "(^|([1-9a-f][0-9a-f]|0[0-9a-ce-f]) )0a ")
+    message(FATAL_ERROR "${file} has a line that does not end in CR LF")
+  endif()
+  if(NOT bytes MATCHES "^ef bb bf " AND bytes MATCHES "(^| )([89a-f][0-9a-f]|0[0-8bcef]|1[0-9a-f]|7f) ")
+    message(FATAL_ERROR "${file} is not ASCII, yet has no UTF-8 byte-order mark")
+  endif()
+endfunction()
+
 function(write_pack_license package dictionary dir files_var names_var)
   set(record "/usr/share/doc/${package}/copyright")
   if(NOT EXISTS "${record}")
