@@ -17,7 +17,9 @@ const std::vector<Definition> kDefinitions = {
     {"3-D", "3-D\n   three dimensions\n"},
     {"caf\xC3\xA9", "caf\xC3\xA9\n   coffee house\n"},
     {"Quill", "Quill \\Quill\\, n.\n   A feather # used as a pen.\n"},
-    {"quill", "quill\n   second entry\n"},
+    // An index line may carry more columns after the length.
+    {"quill", "quill\n   second entry\n", "\tquill"},
+    {"vellum", "\n   vellum\n   fine parchment\n"},  // an indented first line
     {"zebra", "\n\nzebra\r\n  striped\n\n"},
 };
 
@@ -28,7 +30,7 @@ TEST_P(BuildDictd, WritesEveryWordFindableWithItsMeaning) {
     ToolRun run = runTool({"build", "--dictd", (folder_ / "test.index").string(), "--out",
                            (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("read 5 entries"));
+    EXPECT_THAT(run.out, HasSubstr("read 6 entries"));
     EXPECT_THAT(run.out,
                 HasSubstr("skipped 1 headwords that do not begin with a to z, such as \"3-d\""));
     EXPECT_THAT(run.out, HasSubstr("replaced 1 \"#\""));
@@ -38,6 +40,7 @@ TEST_P(BuildDictd, WritesEveryWordFindableWithItsMeaning) {
                       {"quill",
                        "Quill \\Quill\\, n.\r\n   A feather No. used as a pen.\r\n\r\n"
                        "quill\r\n   second entry"},
+                      {"vellum", "   vellum\r\n   fine parchment"},
                       {"zebra", "zebra\r\n  striped"}});
     EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"),
               "This is a test dictionary.\r\nFree to copy.");
@@ -62,6 +65,8 @@ const std::vector<Definition> kEightBitDefinitions = {
      "ber",
      "\xDC"
      "ber\n   over\n"},
+    // The first and the last of the bytes 0x80 to 0x9F: the euro and Y with diaeresis.
+    {"euro", "Euro\n   costs \x80 5; \x9F is a letter\n"},
 };
 
 TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
@@ -84,7 +89,8 @@ TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
                       {"elite", "'Elite \\['E]`lite\"\\, n.\r\n   A choice body."},
                       {"uber",
                        "\xDC"
-                       "ber\r\n   over"}});
+                       "ber\r\n   over"},
+                      {"euro", "Euro\r\n   costs \x80 5; \x9F is a letter"}});
     EXPECT_EQ(readBytes(folder_ / "words" / "INFO.txt"), "Caf\xE9 dictionary.");
 
     // In UTF-8 the same bytes come out as the characters they stand for.
@@ -95,6 +101,8 @@ TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
     EXPECT_THAT(facade, HasSubstr("Fa\xC3\xA7"
                                   "ade"));
     EXPECT_THAT(facade, HasSubstr("market\xE2\x80\x99s"));
+    EXPECT_THAT(readBytes(folder_ / "utf8" / "e.txt"),
+                HasSubstr("costs \xE2\x82\xAC 5; \xC5\xB8 is a letter"));
 }
 
 // A download cut short: the gzip stream ends before its end, which zlib

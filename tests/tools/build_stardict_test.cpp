@@ -84,6 +84,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
         {"water", {{'t', "\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99"}, {'m', "H2O"}}},
         // Some dictionaries write characters in headwords as references.
         {"Bah&#225;&#x2019;&amp;i", {{'m', "faith"}}},
+        {"kingsoft", {{'k', "<b>Power</b>Word &amp; <i>more</i>"}}},
     };
     StarDictLayout layout;
     layout.offsets64 = true;
@@ -101,7 +102,23 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
                       {"media", "a picture"},
                       {"sound", ""},
                       {"water", "H2O"},
-                      {"bah\xE1\x92&amp;i", "faith"}});
+                      {"bah\xE1\x92&amp;i", "faith"},
+                      {"kingsoft", "PowerWord & more"}});
+}
+
+// The .ifo may leave out how many synonyms NAME.syn holds: they are read all the same.
+TEST_F(BuildStarDictFields, ReadsTheSynonymsWhenTheIfoDoesNotCountThem) {
+    StarDictLayout layout;
+    layout.synonyms = {{"pen", 0}, {"feather", 0}};
+    layout.synonymCount = false;
+    fs::path ifo = writeStarDict(folder_ / "uncounted", {{"quill", {{'m', "a pen"}}}}, layout);
+    ToolRun run =
+        runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("read 1 records and 2 synonyms"));
+    expectBuiltWords(
+        folder_ / "words",
+        {{"quill", "a pen"}, {"pen", "quill\r\na pen"}, {"feather", "quill\r\na pen"}});
 }
 
 TEST_F(BuildStarDictFields, WritesTheDictionarysInformation) {
@@ -157,6 +174,9 @@ const std::string kOne = "wordcount=1\n";
 std::vector<Damaged> damagedDictionaries() {
     const std::string good = record("word", 0, 5);
     const std::string compressed = gzipped(std::string("mtex\0", 5));
+    // Bytes after the record that belong to none: a field read past its
+    // record would take them for the next field.
+    const std::string beyond(8, '\x01');
     return {
         {"wrong first line", "!StarDict dict ifo\nwordcount=1\n", good, "mtext", "",
          "begins with \"StarDict's dict ifo file\""},
@@ -183,6 +203,10 @@ std::vector<Damaged> damagedDictionaries() {
         {"text field without its zero", kOne, good, "mtext", "", "has no zero byte at its end"},
         {"sized field longer than the data", kOne, record("word", 0, 8),
          "W" + bigEndian32(9) + "abc", "", "longer than the record's data"},
+        {"sized field one byte longer than the data", kOne, record("word", 0, 8),
+         "W" + bigEndian32(4) + "abc" + beyond, "", "longer than the record's data"},
+        {"sized field four bytes longer than the data", kOne, record("word", 0, 8),
+         "W" + bigEndian32(7) + "abc" + beyond, "", "longer than the record's data"},
         {"size cut short", kOne, record("word", 0, 3), std::string("W\0\0", 3), "",
          "longer than the record's data"},
         {"field type that is not a letter", kOne, good, std::string("1tex\0", 5), "",

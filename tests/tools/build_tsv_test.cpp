@@ -6,7 +6,12 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Matcher;
+using testing::Not;
+using testing::StartsWith;
 
 using BuildTsv = ToolTest;
 
@@ -105,6 +110,12 @@ const FaithfulCase kFaithfulCases[] = {
      "1252",
      {{"foo", "one\r\n\r\ntwo\r\n\r\nthree"}},
      {"merged 3 entries into another with the same headword, and left out 2 meanings"}},
+    // The word ends at the first tab: the others are the meaning's.
+    {"TabsInTheMeaning",
+     "quill\ta pen\tmade from a feather\t\\tof a bird\n",
+     "1252",
+     {{"quill", "a pen\tmade from a feather\t\tof a bird"}},
+     {}},
     {"LeadingApostrophe",
      "'neath\tbeneath\n'Elite\tthe best\nelite\tchosen\n\xE2\x80\x99twixt\tbetwixt\n"
      "'Neath\t'Neath (poetic) beneath\n",
@@ -204,6 +215,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildTsvFaithfully, testing::ValuesIn(kFaithfulC
                          [](const testing::TestParamInfo<FaithfulCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A pronunciation that code page 1252 cannot hold whole is recognised as one
+// wherever it stands: it is not written as a run of "?", and what stands
+// around it stays, brackets and empty lines included.
+TEST_F(BuildTsv, RecognisesAPronunciationAndKeepsWhatStandsAroundIt) {
+    struct Case {
+        const char* what;
+        const char* tsv;
+        Matcher<const std::string&> meaning;
+    };
+    const Case cases[] = {
+        {"in parentheses", "water\twater (/\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/)\\nH2O\n",
+         AllOf(StartsWith("water ("), EndsWith(")\r\nH2O"))},
+        {"before empty lines",
+         "water\twater /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\\n\\nH2O\\n\\nthe sea\n",
+         AllOf(StartsWith("water"), EndsWith("\r\n\r\nH2O\r\n\r\nthe sea"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(folder_ / "list.tsv", c.tsv);
+        ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                               (folder_ / "words").string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_TRUE(loadWords(folder_));
+        const Entry* water = findWord("water");
+        ASSERT_NE(water, nullptr);
+        EXPECT_THAT(water->meaning, AllOf(c.meaning, Not(HasSubstr("?"))));
+    }
+}
 
 TEST_F(BuildTsv, ReportsEachKindOfSkippedHeadwordOnce) {
     writeBytes(folder_ / "list.tsv",

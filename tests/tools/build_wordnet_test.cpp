@@ -137,6 +137,7 @@ TEST_F(BuildWordNet, LeadsIrregularFormsToTheirBase) {
     db.data[kVerb].add("feel", "31 v 01 have_a_feeling 0 000 | have a feeling");
     db.data[kAdj].add("good", "00 a 01 good 0 000 | having desirable qualities");
     db.data[kAdj].add("healthy", "00 a 01 well 0 000 | in good health");
+    db.data[kAdj].add("aft", "00 s 01 after 0 000 | located farther aft");
     db.data[kAdv].add("well", "02 r 01 well 0 000 | in a good manner");
     db.lemma(kNoun, "goose", {"bird", "flesh"});
     db.lemma(kNoun, "ax", {"tool"});
@@ -152,13 +153,14 @@ TEST_F(BuildWordNet, LeadsIrregularFormsToTheirBase) {
     db.lemma(kVerb, "have_a_feeling", {"feel"});
     db.lemma(kAdj, "good", {"good"});
     db.lemma(kAdj, "well", {"healthy"});
+    db.lemma(kAdj, "after", {"aft"});
     db.lemma(kAdv, "well", {"well"});
     db.exceptions[kNoun] =
         "aboideaux aboideau\naxes ax axis\ngeese goose\ngeese goose\nmongooses mongoose\n";
     db.exceptions[kVerb] =
         "dying die\ngone go\nhad_a_feeling have_a_feeling\nlay lie\ntravelling travel\n"
         "bing bing\nwent go\n";
-    db.exceptions[kAdj] = "acer acer\nbetter good well\n";
+    db.exceptions[kAdj] = "acer acer\nafter after\nbetter good well\n";
     db.exceptions[kAdv] = "better well\n";
     db.write(folder_ / "wordnet");
     ToolRun run = buildFrom(folder_);
@@ -194,6 +196,7 @@ TEST_F(BuildWordNet, LeadsIrregularFormsToTheirBase) {
          {"lie", "1. (verb) be lying"},
          {"have a feeling", "1. (verb) have a feeling"},
          {"good", "1. (adjective) having desirable qualities"},
+         {"after", "1. (adjective) located farther aft"},
          {"well", "1. (adjective) in good health\r\n2. (adverb) in a good manner"}});
 }
 
@@ -202,6 +205,28 @@ TEST_F(BuildWordNet, NamesTheIndexLineWhoseOffsetHoldsNoSynset) {
     ToolRun run = buildFrom(folder_);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("index.noun line 5: no synset at offset 00000001 of data.noun"));
+    EXPECT_FALSE(fs::exists(folder_ / "words"));
+}
+
+// An offset names where a synset line begins: one that points inside
+// another line names no synset, even where the text there reads as a synset
+// line of that very offset.
+TEST_F(BuildWordNet, NamesTheIndexLineWhoseOffsetPointsInsideADataLine) {
+    Database db;
+    DataFile& noun = db.data[kNoun];
+    const std::string gloss = "05 n 01 goose 0 000 | a bird; a line of this file could read ";
+    // Where the quoted line begins: after the line's offset, a space and gloss.
+    std::string inside = std::to_string(noun.bytes.size() + 9 + gloss.size());
+    inside.insert(0, 8 - inside.size(), '0');
+    noun.add("bird", gloss + inside + " 05 n 01 gander 0 000 | a male goose");
+    noun.offsets["quoted"] = inside;
+    db.lemma(kNoun, "goose", {"bird"});
+    db.lemma(kNoun, "gander", {"quoted"});
+    db.write(folder_ / "wordnet");
+    ToolRun run = buildFrom(folder_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err,
+                HasSubstr("index.noun line 4: no synset at offset " + inside + " of data.noun"));
     EXPECT_FALSE(fs::exists(folder_ / "words"));
 }
 

@@ -35,6 +35,9 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
         // diaeresis where the code page has it).
         {1252, "\xC4\x81 \xC5\x91 \xC5\x9F \xC4\xAD \xC5\x82 \xC5\x81", "a o s i l L", 6, 0, 0},
         {1252, "\xC7\x96", "\xFC", 1, 0, 0},
+        // Two steps where the code page lacks the first base letter too: o with
+        // tilde and acute, e with macron and grave become o and e in 1250.
+        {1250, "\xE1\xB9\x8D \xE1\xB8\x95", "o e", 2, 0, 0},
         {1251, "\xC3\xA9\xC3\xA6\xC5\x93", "eaeoe", 3, 0, 0},
         {1250, "\xC5\x82\xC3\xB8", "\xB3o", 1, 0, 0},  // 1250 has l with stroke, not o with stroke
         {1252, "\xEF\xAC\x81ne", "fine", 1, 0, 0},     // the fi ligature

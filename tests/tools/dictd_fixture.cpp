@@ -8,7 +8,7 @@ void writeDictd(const std::filesystem::path& base, const std::vector<Definition>
     std::string dict;
     for (const Definition& definition : definitions) {
         index += definition.headword + "\t" + dictdNumber(dict.size()) + "\t" +
-                 dictdNumber(definition.text.size()) + "\n";
+                 dictdNumber(definition.text.size()) + definition.moreColumns + "\n";
         dict += definition.text;
     }
     writeBytes(base.string() + ".index", index);

@@ -39,7 +39,16 @@ TEST(Filing, OpensASynonymsMeaningWithTheHeadwordItStandsFor) {
         {"QUILL", "quill", "a feather", "a feather"},                          // typed alike
         {"pen", "Quill", "quill, n.\r\na feather", "quill, n.\r\na feather"},  // opens with it
         {"pen", "Quill", "quilled", "Quill\r\nquilled"},                       // another word
-        {"pen", "Quill", "", "Quill\r\n"},
+        {"pen", "Quill", "", "Quill"},  // the headword alone, no stray line break
+        // Opens with it as the source spells it, where that is typed otherwise.
+        {"choice", "'Elite", "'Elite \\'E`lite\\, n.", "'Elite \\'E`lite\\, n."},
+        {"over",
+         "\xC3\x9C"
+         "ber",
+         "\xC3\xBC"
+         "ber, prep.",
+         "\xC3\xBC"
+         "ber, prep."},
         // Respelled as well: the synonym's own spelling opens the meaning.
         {"'pen", "Quill", "a feather", "'pen\r\nQuill\r\na feather"},
     };
@@ -48,6 +57,40 @@ TEST(Filing, OpensASynonymsMeaningWithTheHeadwordItStandsFor) {
             << c.synonym << " of " << c.owner;
     // Not a synonym: the meaning as it is.
     EXPECT_EQ(filedMeaning({"pen", "a feather", std::nullopt}), "a feather");
+}
+
+// A headword typed otherwise than it is spelled (an apostrophe dropped, a
+// first letter folded) opens its meaning with its spelling on a line of its
+// own, unless the meaning opens with the spelling, or the word as typed,
+// already.
+TEST(Filing, OpensARespelledHeadwordsMeaningWithItsSpelling) {
+    struct Case {
+        const char* headword;
+        const char* meaning;
+        const char* filed;
+    };
+    const Case cases[] = {
+        {"'neath", "beneath", "'neath\r\nbeneath"},
+        {"'neath", "'Neath (poetic) beneath", "'Neath (poetic) beneath"},
+        {"'quill", "quill2 pen", "'quill\r\nquill2 pen"},  // another word
+        // As typed: "'zine" then merges with a "zine" of the same definition.
+        {"'zine", "zine \\zine\\, n.\r\na magazine", "zine \\zine\\, n.\r\na magazine"},
+        {"\xC3\x9C"
+         "ber",
+         "\xC3\xBC"
+         "ber, prep.",
+         "\xC3\xBC"
+         "ber, prep."},
+        // No meaning: the spelling alone.
+        {"'neath", "", "'neath"},
+        {"\xC3\xBC"
+         "ber",
+         "",
+         "\xC3\xBC"
+         "ber"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filedMeaning({c.headword, c.meaning, std::nullopt}), c.filed) << c.headword;
 }
 
 }  // namespace

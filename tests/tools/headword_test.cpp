@@ -94,6 +94,7 @@ TEST(Headword, TellsAMeaningThatOpensWithItsSpelling) {
          "\xC3\xBC"
          "ber",
          false},
+        {"quill2 pen", "quill", false},  // a digit goes on with the word
         {"\xC3\xBC"
          "ber\xC3\xA4ngstlich",
          "\xC3\xBC"

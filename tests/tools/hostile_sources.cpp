@@ -155,6 +155,14 @@ const std::vector<HostileSource> kSources = {
          return dictd(dir / "huge.index");
      },
      {"huge.index line 1: the definition lies beyond the end of", "huge.dict"}},
+    {"DictdOffsetPastTheEndWithAShortLength",
+     [](const fs::path& dir) {
+         // An offset of 64 into a file of 35 bytes, for one byte.
+         writeBytes(dir / "past.index", "quill\tBA\tB\n");
+         writeBytes(dir / "past.dict", "quill\n   a pen made from a feather\n");
+         return dictd(dir / "past.index");
+     },
+     {"past.index line 1: the definition lies beyond the end of", "past.dict"}},
 
     // Files and entries past their bounds, refused before they are copied.
     {"TsvLineOfThreeHundredMegabytes",

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "sources/source.h"
+#include "sources/source_limits.h"
 #include "tests/tools/hostile_sources.h"
 #include "tests/tools/tool_test_support.h"
 
@@ -60,5 +62,19 @@ INSTANTIATE_TEST_SUITE_P(Sources, HostileBuild, testing::ValuesIn(hostileSources
                          [](const testing::TestParamInfo<HostileSource>& info) {
                              return std::string(info.param.name);
                          });
+
+// Millions of empty entries take memory too: the bound on all entries counts
+// each entry's own SourceEntry besides its text, so that no more entries are
+// read than their SourceEntry objects alone fit into it.
+TEST(SourceBudget, CountsEachEntrysOwnMemoryBesidesItsText) {
+    const std::size_t mostThatFit = kMaxSourceEntryBytes / sizeof(SourceEntry);
+    SourceBudget budget;
+    std::string problem;
+    std::size_t spent = 0;
+    while (spent <= mostThatFit && spendEntry(budget, 1, problem)) ++spent;
+    EXPECT_LE(spent, mostThatFit);
+    EXPECT_GT(spent, mostThatFit / 2);
+    EXPECT_THAT(problem, HasSubstr("its entries take more than 512 MiB"));
+}
 
 }  // namespace

@@ -63,6 +63,18 @@ TEST(MarkupText, BreaksLinesAsEachKindShowsThem) {
     for (const MarkupCase& c : cases) EXPECT_EQ(textOf(c.kind, c.markup), c.text) << c.markup;
 }
 
+// An element that skips its content or keeps its white space, written
+// self-closed, holds nothing: the text after it is read as ever.
+TEST(MarkupText, ReadsOnAfterASelfClosedElement) {
+    const MarkupCase cases[] = {
+        {Markup::Html, "before<script/>after  this", "beforeafter this"},
+        {Markup::Html, "before<pre/>after  this", "before\r\nafter this"},
+        {Markup::Xdxf, "<k>cat</k><rref/>a  small animal", "cat\r\na small animal"},
+        {Markup::Xdxf, "<k>cat</k><tr/>a  small animal", "cat\r\na small animal"},
+    };
+    for (const MarkupCase& c : cases) EXPECT_EQ(textOf(c.kind, c.markup), c.text) << c.markup;
+}
+
 // Markup as broken as downloads can be: the text is kept, nothing is lost
 // and nothing read past the end.
 TEST(MarkupText, KeepsWhatIsNoTagAsText) {

@@ -56,7 +56,7 @@ fs::path writeStarDict(const fs::path& base, const std::vector<StarDictRecord>& 
         for (const StarDictField& field : records.front().fields) ifo += field.type;
         ifo += "\n";
     }
-    if (!layout.synonyms.empty())
+    if (!layout.synonyms.empty() && layout.synonymCount)
         ifo += "synwordcount=" + std::to_string(layout.synonyms.size()) + "\n";
     ifo += layout.extraIfo;
 

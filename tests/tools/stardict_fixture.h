@@ -24,7 +24,8 @@ struct StarDictLayout {
     bool compressed = false;  // NAME.idx.gz and NAME.dict.dz instead of NAME.idx and NAME.dict
     bool offsets64 = false;   // version 3.0.0 with idxoffsetbits=64
     std::vector<std::pair<std::string, unsigned>> synonyms;  // word, record number
-    std::string extraIfo;                                    // more "key=value\n" lines
+    bool synonymCount = true;  // the .ifo gives synwordcount, which it may leave out
+    std::string extraIfo;      // more "key=value\n" lines
 };
 
 // The 32-bit big-endian bytes of number.

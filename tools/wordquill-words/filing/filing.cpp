@@ -46,7 +46,8 @@ std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
                              std::string meaning) {
     Headword headword = normaliseHeadword(owner);
     if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
-    return headword.spelling + "\r\n" + meaning;
+    // An empty meaning is the headword alone, with no line break after it.
+    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
 }
 
 // The meaning of a respelled headword opens with the source's spelling.
