@@ -121,6 +121,9 @@ function(setting_paragraphs name out)
   set(paragraphs "")
   if(code_page STREQUAL "utf-8")
     language_names("${PACK_${name}_LANGUAGES}" names)
+    if(NOT PACK_${name}_LETTERS STREQUAL "-")
+      string(APPEND names " (${PACK_${name}_LETTERS})")
+    endif()
     list(APPEND paragraphs
       "The word files are written in UTF-8, since no one Windows code page holds all the letters of ${names}. Wordquill shows them correctly only on Windows 10 (version 1903 or later) or Windows 11, with the box \"Beta: Use Unicode UTF-8 for worldwide language support\" ticked: it makes Windows run the programs that are not Unicode, such as Wordquill, in UTF-8. Windows asks to be restarted after the change. Windows XP, Vista, 7 and 8 have no such box: there the letters beyond A to Z show as other characters."
       "The box is for every program that is not Unicode: one that needs a code page of its own shows its letters wrong while the box is ticked. Untick it again to go back."
