@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Wordquill.exe and a dictionary pack of
-# packaging/packs.tsv with the packs' own step, and starts the program under
-# Wine, under the locale of the pack's code page, in a folder that holds the
-# pack as a user unpacks it.
+# Sets up what is missing (the pack's source included), builds Wordquill.exe
+# and a dictionary pack of packaging/packs.tsv with the packs' own step, and
+# starts the program under Wine, under the locale of the pack's language of
+# its code page (packaging/languages.tsv), in a folder that holds the pack as
+# a user unpacks it.
 #
 # With a display the window opens there, and the script returns when it is
 # closed. Without one (no DISPLAY) the program runs on a virtual X server: the
