@@ -52,7 +52,9 @@ install() {
     as_root dpkg --add-architecture i386
   fi
   export DEBIAN_FRONTEND=noninteractive
-  as_root apt-get update -qq
+  # Once a run: the packs' sources come after the rest.
+  [ -n "${apt_updated:-}" ] || as_root apt-get update -qq
+  apt_updated=yes
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
