@@ -34,7 +34,7 @@ std::string_view FuzzFiles::file(std::size_t i) const {
 
 CodePage codePageOf(unsigned char choice) {
     static const char* const kPages[] = {"1252", "1250", "1251", "1253",
-                                         "1254", "437",  "1252", "utf-8"};
+                                         "1254", "932",  "1252", "utf-8"};
     static_assert(std::size(kPages) == 8, "the low three bits pick one");
     CodePage page;
     require(parseCodePage(kPages[choice % std::size(kPages)], page), "a code page is unknown");

@@ -19,18 +19,24 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # GNU time gives bench/hostile_sources.sh its peak memory figures.
+# bzip2 decompresses Unicode's NormalizationTest.txt for its test; locales has
+# glibc's charmaps, which the code page tables are made from.
 native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
-        clang libclang-rt-dev zlib1g-dev clang-format time)
-# The real dictionaries the tool is built and tested on, and independent
-# readers of them (WordNet's own browser wn, the StarDict reader sdcv, and
-# Unicode's own tables). The packs' sources come from packaging/packs.tsv.
+        clang libclang-rt-dev zlib1g-dev clang-format time bzip2 locales)
+# The real dictionaries the tool is built and tested on (one FreeDict
+# dictionary of each code page that has one, for the native and the Windows
+# tool alike), and independent readers of them (WordNet's own browser wn, the
+# StarDict reader sdcv, and Unicode's own tables). The packs' sources come
+# from packaging/packs.tsv.
 sources=(wordnet-base wordnet dict-gcide dict-freedict-deu-eng dict-freedict-fra-eng
-         stardict-czech stardict-xmlittre sdcv unicode-data)
+         dict-freedict-eng-pol dict-freedict-eng-rus dict-freedict-eng-fra dict-freedict-eng-ell
+         dict-freedict-eng-tur dict-freedict-eng-ara dict-freedict-eng-lit dict-freedict-eng-jpn
+         dict-freedict-eng-hin stardict-czech stardict-xmlittre sdcv unicode-data)
 # iconv (libc-bin) tells the test of the pack list which letters a code page
 # holds. Wine draws Japanese only with a CJK font, Arabic with DejaVu and
 # Hindi with a Devanagari font.
 windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386
-         xvfb xdotool imagemagick xauth locales libc-bin fonts-noto-cjk fonts-dejavu-core
+         xvfb xdotool imagemagick xauth libc-bin fonts-noto-cjk fonts-dejavu-core
          fonts-lohit-deva)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }

@@ -85,9 +85,12 @@ stage_fuzz() {
 
 # Wordquill.exe and every test built for Windows, the core's included, run
 # under 32-bit Wine with a Wine prefix of the build's own (made while building).
+# The native tool, built first, is what the Windows tool's word files are
+# compared with.
 stage_windows() {
   echo "== Windows build and tests under Wine"
-  build_tree windows "$build/windows" "$windows_toolchain" &&
+  build_tree windows "$build/windows" "$windows_toolchain" \
+    -DWORDQUILL_NATIVE_WORDS_TOOL="$build/native/tools/wordquill-words/wordquill-words" &&
     count_ctest windows "$build/windows"
 }
 

@@ -26,7 +26,7 @@ const char kWordList[] =
     "  new   york \tcity\\tand\\\\state\n"  // white space, escapes
     "na\xC3\xAFve\tinnocent\n"              // bytes above 0x7F order first
     "naive\tplain\n"
-    "noe\xCC\x88l\tcombining mark\n"  // U+0308 is not in 1252
+    "noe\xCC\x88l\tcombining mark\n"  // composed, the same word as the next
     "no\xC3\xABl\tchristmas\n"
     "no\tnegative\n"
     "zebra\tstriped \xCE\xA9 horse\n"  // Omega is not in 1252
@@ -40,20 +40,19 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
     ASSERT_EQ(run.status, 0) << run.err;
 
     EXPECT_THAT(run.out, HasSubstr("read 13 entries"));
-    EXPECT_THAT(run.out, HasSubstr("wrote 9 words"));
-    EXPECT_THAT(run.out, HasSubstr("merged 2 entries"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 8 words"));
+    EXPECT_THAT(run.out, HasSubstr("merged 3 entries"));
     EXPECT_THAT(run.out, HasSubstr("skipped 2 headwords that do not begin with a to z, such as "
                                    "\"9lives\", \"\xCF\x89mega\""));
     EXPECT_THAT(run.out, HasSubstr("replaced 2 \"#\""));
-    EXPECT_THAT(run.out, HasSubstr("wrote 3 characters as \"?\" that code page 1252 cannot hold"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 2 characters as \"?\" that code page 1252 cannot hold"));
 
     expectBuiltWords(folder_ / "words",
                      {{"apple", "first apple\r\nsecond line\r\n\r\nan Apple No. with a hash"},
                       {"new york", "city\tand\\state"},
                       {"na\xEFve", "innocent"},
                       {"naive", "plain"},
-                      {"noe?l", "combining mark"},
-                      {"no\xEBl", "christmas"},
+                      {"no\xEBl", "combining mark\r\n\r\nchristmas"},
                       {"no", "negative"},
                       {"zebra", "striped ? horse"},
                       {"cNo.", "language"}});
@@ -201,6 +200,35 @@ const FaithfulCase kFaithfulCases[] = {
        "b\x9Cuf /b\x9C"
        "f/"}},
      {"left out 0 pronunciations"}},
+    {"HeadwordWithACombiningMark",
+     "e\xCC\x81tude\tstudy\n",
+     "1252",
+     {{"etude", "\xE9tude\r\nstudy"}},
+     {"wrote 1 headwords under the base letter of their first letter"}},
+    {"StressMarkTheCodePageCannotHold",
+     "kashta\t\xD0\xBA\xD1\x8A\xCC\x81\xD1\x89\xD0\xB0 (house)\n",
+     "1251",
+     {{"kashta", "\xEA\xFA\xF9\xE0 (house)"}},
+     {"left out 1 combining marks that code page 1251 cannot hold", "wrote 0 characters as \"?\""}},
+    {"CompatibilityForms",
+     "water\tH\xE2\x82\x82O, \xC2\xBD litre\n",
+     "1252",
+     {{"water", "H2O, \xBD litre"}},
+     {"wrote 1 characters that code page 1252 cannot hold as their compatibility forms"}},
+    {"RomanianCommaBelow",
+     "tara\t\xC8\x9B"
+     "ar\xC4\x83, \xC8\x99i\n",
+     "1250",
+     {{"tara",
+       "\xFE"
+       "ar\xE3, \xBA"
+       "i"}},
+     {"wrote 0 characters that code page 1250 cannot hold as their base letters"}},
+    {"JapanesePunctuation",
+     "wave\t\xE3\x80\x9C \xE2\x88\x92 \xE2\x80\x94\n",
+     "932",
+     {{"wave", "\x81\x60 \x81\x7C \x81\x5C"}},
+     {"wrote 0 characters as \"?\""}},
     {"KeepsEveryPronunciationInUtf8",
      "caf\xC3\xA9\tcaf\xC3\xA9 /ka\xCB\x88"
      "fe/\n",

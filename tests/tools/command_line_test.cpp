@@ -68,11 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BadCodePage",
                     {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "latin1"},
                     2,
-                    "--codepage takes a code page number such as 1252, or utf-8, not 'latin1'"},
+                    "--codepage takes 874, 932, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
+                    "1258 or utf-8, not 'latin1'"},
         CommandCase{"UnknownCodePage",
-                    {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "4711"},
-                    1,
-                    "this system cannot convert into code page 4711"},
+                    {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "437"},
+                    2,
+                    "--codepage takes 874, 932, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
+                    "1258 or utf-8, not '437'"},
         CommandCase{"MissingSource",
                     {"build", "--tsv", "{dir}/none.tsv", "--out", kOut},
                     1,

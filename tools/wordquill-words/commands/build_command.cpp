@@ -44,8 +44,8 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     Conversion conversion;
     if (!openConversion(options.codePage, conversion)) {
-        err << "wordquill-words build: this system cannot convert into "
-            << describeCodePage(options.codePage) << "\n";
+        err << "wordquill-words build: there is no table of " << describeCodePage(options.codePage)
+            << "\n";
         return kExitFailed;
     }
     ReadSource source;

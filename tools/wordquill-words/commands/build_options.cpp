@@ -55,8 +55,7 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
         haveOut = true;
     } else if (name == "--codepage") {
         if (!parseCodePage(value, options.codePage))
-            problem =
-                "--codepage takes a code page number such as 1252, or utf-8, not '" + value + "'";
+            problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
     } else if (options.format != nullptr) {
         problem = "give one source only (" + sourceOptions(false) + ")";
     } else {

@@ -69,8 +69,12 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     if (!options.codePage.keepUtf8) {
         out << "left out " << counts.pronunciationsDropped << " pronunciations that " << page
             << " cannot hold whole\n";
+        out << "wrote " << conversion.compatibilityForms << " characters that " << page
+            << " cannot hold as their compatibility forms (\"H\xE2\x82\x82O\" as \"H2O\")\n";
         out << "wrote " << conversion.baseLetters << " characters that " << page
             << " cannot hold as their base letters\n";
+        out << "left out " << conversion.marksDropped << " combining marks that " << page
+            << " cannot hold (a stress mark over a Cyrillic vowel)\n";
         out << "wrote " << conversion.unmappable << " characters as \"" << kReplacementByte
             << "\" that " << page << " cannot hold and that have no base letters\n";
         out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte

@@ -8,6 +8,7 @@
 #include "filing/headword.h"
 #include "filing/pronunciation.h"
 #include "store/byte_order.h"
+#include "text/normalisation.h"
 #include "text/unicode_letters.h"
 
 namespace {
@@ -71,13 +72,21 @@ void addFoldedExample(const Headword& headword,
     examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
 }
 
+// A headword as the conversion writes it: composed, so that a letter written
+// as a base letter and a mark is folded and compared as the one letter it is.
+std::string composedFor(const Conversion& conversion, std::string_view word) {
+    return conversion.page.keepUtf8 ? std::string(word) : composedText(word);
+}
+
 void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts) {
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
-        Headword headword = normaliseHeadword(raw.word);
+        Headword headword = normaliseHeadword(composedFor(conversion, raw.word));
         std::string meaning = std::move(raw.meaning);
-        if (raw.synonymOf) meaning = sharedMeaningFor(headword, *raw.synonymOf, std::move(meaning));
+        if (raw.synonymOf)
+            meaning = sharedMeaningFor(headword, composedFor(conversion, *raw.synonymOf),
+                                       std::move(meaning));
         meaning = meaningFor(headword, std::move(meaning));
         raw = SourceEntry{};
         counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);

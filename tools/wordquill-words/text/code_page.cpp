@@ -1,20 +1,23 @@
 #include "text/code_page.h"
 
+#include "text/code_page_lookup.h"
+#include "text/normalisation.h"
 #include "text/numbers.h"
-#include "text/unicode_letters.h"
 #include "text/utf8.h"
-#include "text/windows_1252.h"
 
 bool parseCodePage(std::string_view text, CodePage& page) {
-    if (text == "utf-8" || text == "UTF-8" || text == "utf8" || text == "UTF8") {
+    if (text == "utf-8" || text == "UTF-8" || text == "utf8" || text == "UTF8" || text == "65001") {
         page = CodePage{0, true};
         return true;
     }
     unsigned number = 0;
-    if (!parseNumber(text, number) || number == 0 || number > 65535) return false;
-    // 65001 is Windows' number for UTF-8 itself.
-    page = number == 65001 ? CodePage{0, true} : CodePage{number, false};
+    if (!parseNumber(text, number) || findCodePageTable(number) == nullptr) return false;
+    page = CodePage{number, false};
     return true;
+}
+
+std::string codePageChoices() {
+    return codePageNumbers() + " or utf-8";
 }
 
 std::string describeCodePage(const CodePage& page) {
@@ -23,60 +26,77 @@ std::string describeCodePage(const CodePage& page) {
 
 namespace {
 
-// The bytes of character in the code page, empty when it has none; each
-// character is asked of the system once. The C1 controls are never written:
-// systems disagree on whether code page 1252 holds them.
-const std::string& encodingOf(Conversion& conversion, char32_t character) {
+const KnownCharacter& knownCharacter(Conversion& conversion, char32_t character) {
+    if (character < 0x80) return conversion.ascii[character];
     auto found = conversion.known.find(character);
     if (found != conversion.known.end()) return found->second;
-    std::string bytes;
-    bool control = character >= 0x80 && character <= 0x9F;
-    if (control || !encodeCharacter(conversion.encoder, character, bytes)) bytes.clear();
-    return conversion.known.emplace(character, std::move(bytes)).first->second;
+    KnownCharacter known{writeCharacter(*conversion.table, character),
+                         startsComposition(character)};
+    return conversion.known.emplace(character, std::move(known)).first->second;
 }
 
-// The bytes of character's base letters, each written as the code page
-// holds it or by its own base letters; empty when one of them cannot be.
-const std::string& fallbackOf(Conversion& conversion, char32_t character, int depth = 0) {
-    auto found = conversion.fallbacks.find(character);
-    if (found != conversion.fallbacks.end()) return found->second;
-    std::string bytes;
-    // A C1 control in a UTF-8 source is a Windows-1252 character that was
-    // taken for Latin-1 on its way there ("\xC2\x85" for "..."): that one it is.
-    char32_t meant = character <= 0xFF ? windows1252Character(character & 0xFF) : 0;
-    // Base letters are simpler than their character, so the chain is short.
-    std::u32string_view base = meant != 0  ? std::u32string_view(&meant, 1)
-                               : depth < 8 ? baseLetters(character)
-                                           : std::u32string_view();
-    for (char32_t letter : base) {
-        const std::string& direct = encodingOf(conversion, letter);
-        const std::string& letterBytes =
-            direct.empty() ? fallbackOf(conversion, letter, depth + 1) : direct;
-        if (letterBytes.empty()) {
-            bytes.clear();
+void write(Conversion& conversion, const WrittenCharacter& written, std::string& out) {
+    out += written.bytes;
+    switch (written.writing) {
+        case Writing::kCompatibility:
+            ++conversion.compatibilityForms;
             break;
-        }
-        bytes += letterBytes;
+        case Writing::kBaseLetters:
+            ++conversion.baseLetters;
+            break;
+        case Writing::kMarkDropped:
+            ++conversion.marksDropped;
+            break;
+        case Writing::kReplaced:
+            ++conversion.unmappable;
+            break;
+        case Writing::kHeld:
+        case Writing::kOneWay:
+        case Writing::kEquivalent:
+            break;
     }
-    return conversion.fallbacks.emplace(character, std::move(bytes)).first->second;
+}
+
+// A part of the text that composing keeps apart from the rest: most often
+// one character that needs no composing (lone), else a letter and the marks
+// after it, or marks alone.
+struct TextPart {
+    std::u32string characters;
+    const KnownCharacter* lone = nullptr;
+};
+
+void finish(Conversion& conversion, TextPart& part, std::string& out) {
+    if (part.lone != nullptr) {
+        write(conversion, part.lone->written, out);
+    } else if (!part.characters.empty()) {
+        for (char32_t c : normalised(part.characters, NormalForm::kNfc))
+            write(conversion, knownCharacter(conversion, c).written, out);
+    }
+    part.characters.clear();
+    part.lone = nullptr;
+}
+
+void add(Conversion& conversion, TextPart& part, char32_t character, std::string& out) {
+    const KnownCharacter& known = knownCharacter(conversion, character);
+    if (known.startsComposition) {
+        finish(conversion, part, out);
+        part.lone = &known;
+    } else {
+        part.lone = nullptr;
+    }
+    part.characters += character;
 }
 
 }  // namespace
 
 bool openConversion(const CodePage& page, Conversion& conversion) {
+    conversion = Conversion{};
     conversion.page = page;
-    conversion.known.clear();
-    conversion.fallbacks.clear();
-    conversion.baseLetters = conversion.unmappable = conversion.invalidUtf8 = 0;
-    conversion.asciiUnchanged = false;
     if (page.keepUtf8) return true;
-    if (!openEncoder(page.number, conversion.encoder)) return false;
-    conversion.asciiUnchanged = true;
-    for (char32_t c = 0; c < 0x80; ++c) {
-        const std::string& bytes = encodingOf(conversion, c);
-        if (bytes.size() != 1 || bytes[0] != static_cast<char>(c))
-            conversion.asciiUnchanged = false;
-    }
+    conversion.table = findCodePageTable(page.number);
+    if (conversion.table == nullptr) return false;
+    for (char32_t c = 0; c < 0x80; ++c)
+        conversion.ascii[c].written = writeCharacter(*conversion.table, c);
     return true;
 }
 
@@ -85,45 +105,50 @@ void convertText(Conversion& conversion, std::string_view utf8, std::string& out
         out += utf8;
         return;
     }
+    TextPart part;
     std::size_t at = 0;
     while (at < utf8.size()) {
-        unsigned char lead = static_cast<unsigned char>(utf8[at]);
-        if (lead < 0x80 && conversion.asciiUnchanged) {
-            out += utf8[at++];
-            continue;
+        // ASCII is itself in every code page, and composes with nothing before
+        // it: a run of it is written as it is, but for its last character,
+        // which a combining mark may follow.
+        std::size_t asciiEnd = at;
+        while (asciiEnd < utf8.size() && static_cast<unsigned char>(utf8[asciiEnd]) < 0x80)
+            ++asciiEnd;
+        if (asciiEnd - at > 1) {
+            finish(conversion, part, out);
+            out.append(utf8, at, asciiEnd - at - 1);
+            at = asciiEnd - 1;
         }
-        char32_t character = 0;
-        std::size_t length = decodeUtf8(utf8, at, character);
+        char32_t character = static_cast<unsigned char>(utf8[at]);
+        std::size_t length = character < 0x80 ? 1 : decodeUtf8(utf8, at, character);
         if (length == 0) {
+            finish(conversion, part, out);
             ++conversion.invalidUtf8;
             out += kReplacementByte;
             ++at;
             continue;
         }
+        add(conversion, part, character, out);
         at += length;
-        const std::string& bytes = encodingOf(conversion, character);
-        if (!bytes.empty()) {
-            out += bytes;
-            continue;
-        }
-        const std::string& fallback = fallbackOf(conversion, character);
-        if (!fallback.empty()) {
-            ++conversion.baseLetters;
-            out += fallback;
-        } else {
-            ++conversion.unmappable;
-            out += kReplacementByte;
-        }
     }
+    finish(conversion, part, out);
 }
 
 bool holdsWhole(Conversion& conversion, std::string_view utf8) {
     if (conversion.page.keepUtf8) return true;
+    std::u32string text;
+    bool composing = false;
     for (std::size_t at = 0; at < utf8.size();) {
         char32_t character = 0;
         std::size_t length = decodeUtf8(utf8, at, character);
-        if (length == 0 || encodingOf(conversion, character).empty()) return false;
+        if (length == 0) return false;
+        composing = composing || !knownCharacter(conversion, character).startsComposition;
+        text += character;
         at += length;
+    }
+    if (composing) text = normalised(text, NormalForm::kNfc);
+    for (char32_t character : text) {
+        if (!isWhole(knownCharacter(conversion, character).written.writing)) return false;
     }
     return true;
 }

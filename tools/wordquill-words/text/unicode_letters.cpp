@@ -25,7 +25,8 @@ const BaseLetters kPlainForms[] = {
     {0x2013, {'-'}},      {0x2014, {'-'}},      {0x2015, {'-'}},      {0x2018, {'\''}},
     {0x2019, {'\''}},     {0x201A, {'\''}},     {0x201B, {'\''}},     {0x201C, {'"'}},
     {0x201D, {'"'}},      {0x201E, {'"'}},      {0x201F, {'"'}},      {0x2026, {'.', '.', '.'}},
-    {0x2032, {'\''}},     {0x2033, {'"'}},
+    {0x2032, {'\''}},     {0x2033, {'"'}},      {0x2044, {'/'}},  // fraction slash
+    {0x2212, {'-'}},                                              // minus sign
 };
 
 template <typename Row>
@@ -79,4 +80,12 @@ std::u32string_view baseLetters(char32_t character) {
     if (const BaseLetters* row = findRow(kBaseLetters, kBaseLetterCount, character))
         return lettersOf(*row);
     return {};
+}
+
+bool isCombiningMark(char32_t character) {
+    const CodePointRun* end = kCombiningMarks + kCombiningMarkRunCount;
+    const CodePointRun* run =
+        std::upper_bound(kCombiningMarks, end, character,
+                         [](char32_t c, const CodePointRun& r) { return c < r.first; });
+    return run != kCombiningMarks && character <= (run - 1)->last;
 }

@@ -24,3 +24,7 @@ std::string lowerCaseText(std::string_view utf8);
 // "æ" is "ae", "ł" is "l"), or the plain form of a typographic mark ("’" is
 // "'", "–" is "-"); an empty view when it has none.
 std::u32string_view baseLetters(char32_t character);
+
+// True for a combining mark (Unicode's general category M): an accent or
+// point that belongs to the letter before it, such as a stress mark.
+bool isCombiningMark(char32_t character);

@@ -4,7 +4,7 @@
 
 // Tables taken from Unicode's UnicodeData.txt by make_unicode_tables.cpp into
 // unicode_tables.cpp, which is committed so that building needs no Unicode
-// data. Both are sorted by their first field, for a binary search.
+// data. Each is sorted by its first field, for a binary search.
 
 // A character and its simple lower-case mapping.
 struct CaseMapping {
@@ -21,7 +21,16 @@ struct BaseLetters {
     char32_t base[3];
 };
 
+// A run of code points, first to last.
+struct CodePointRun {
+    char32_t first;
+    char32_t last;
+};
+
 extern const CaseMapping kLowerCases[];
 extern const std::size_t kLowerCaseCount;
 extern const BaseLetters kBaseLetters[];
 extern const std::size_t kBaseLetterCount;
+// The combining marks: general category M (Mn, Mc, Me).
+extern const CodePointRun kCombiningMarks[];
+extern const std::size_t kCombiningMarkRunCount;
