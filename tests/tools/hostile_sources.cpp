@@ -5,6 +5,7 @@
 
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/stardict_fixture.h"
+#include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 #include "tests/tools/wordnet_fixture.h"
 
@@ -77,6 +78,55 @@ Database hugeGlossDatabase() {
     Database db;
     db.data[kNoun].add("pen", "06 n 01 pen 0 000 | " + std::string(kHugeText, 'g'));
     return db;
+}
+
+// A word list that reads well, and one whose first line is no entry.
+std::vector<std::string> goodList(const fs::path& dir) {
+    writeBytes(dir / "new.tsv", "banana\ta new fruit\nquill\ta new pen\nzoo\tanimals\n");
+    return tsv(dir / "new.tsv");
+}
+
+std::vector<std::string> badList(const fs::path& dir) {
+    writeBytes(dir / "bad.tsv", "quill a pen\n");
+    return tsv(dir / "bad.tsv");
+}
+
+// The build's --out, its last argument.
+std::string outOf(const std::vector<std::string>& args) {
+    return args.back();
+}
+
+// A second build while the first waits with its files half written; the
+// first is stopped then.
+ToolRun runBesideAPausedBuild(const std::vector<std::string>& args, const fs::path& dir) {
+    ToolProcess first;
+    if (!startTool(first, args, dir / "runs", "writing")) return ToolRun{};
+    ToolRun second = runToolProcess(args, dir / "runs");
+    stopTool(first, terminateStop());
+    EXPECT_EQ(waitForTool(first).status, terminateStop().status);
+    return second;
+}
+
+ToolRun runStoppedWhileWriting(const std::vector<std::string>& args, const fs::path& dir) {
+    ToolProcess build;
+    if (!startTool(build, args, dir / "runs", "writing")) return ToolRun{};
+    stopTool(build, terminateStop());
+    return waitForTool(build);
+}
+
+// A build of a good list killed with half its files moved in, then the
+// case's own build.
+ToolRun runAfterAKillMidSwap(const std::vector<std::string>& args, const fs::path& dir) {
+    std::vector<std::string> first = {"build"};
+    for (const std::string& arg : goodList(dir / "first")) first.push_back(arg);
+    first.insert(first.end(), {"--out", outOf(args)});
+    ToolProcess killed;
+    if (!startTool(killed, first, dir / "runs", "moving")) return ToolRun{};
+    stopTool(killed, kKill);
+    EXPECT_EQ(waitForTool(killed).status, kKill.status);
+    // Half old, half new, and the killed build's folder.
+    EXPECT_GT(listFolder(outOf(args)).count(".wordquill-build/old/a.txt"), 0u);
+    return runToolProcess(args, dir / "runs");
 }
 
 const std::vector<HostileSource> kSources = {
@@ -254,10 +304,65 @@ const std::vector<HostileSource> kSources = {
          return wordnet(dir);
      },
      {"index.noun line 3: more than 65536 fields"}},
+
+    // The output folder. A link and "..": the folder beside the link's
+    // target, where a name is a folder, not the folder the path reads as.
+    {"OutThroughALinkAndDotDot",
+     goodList,
+     {"elsewhere/words/m.txt: is a folder", "elsewhere/words is left as it was"},
+     [](const fs::path& parent) -> std::string {
+#ifdef _WIN32
+         (void)parent;
+         return "";  // Windows takes ".." off a path before it follows a link
+#else
+         writeKnownWords(parent / "here" / "words");
+         writeBytes(parent / "elsewhere" / "words" / "m.txt" / "inside.txt", "in the way");
+         fs::create_directories(parent / "elsewhere" / "sub");
+         fs::create_directory_symlink("../elsewhere/sub", parent / "here" / "link");
+         return (parent / "here" / "link" / ".." / "words").string();
+#endif
+     }},
+    {"TwoBuildsAtOnce",
+     goodList,
+     {"words: another build is writing into this folder now"},
+     nullptr,
+     runBesideAPausedBuild},
+    {"StoppedWhileWriting",
+     goodList,
+     {"stopped; ", "words is left as it was"},
+     nullptr,
+     runStoppedWhileWriting,
+     terminateStop().status},
+    // The next build, of a list that fails, first undoes the killed one's
+    // moves.
+    {"KilledMidSwapThenBuiltAgain", badList, {"bad.tsv line 1: "}, nullptr, runAfterAKillMidSwap},
+    // A word list that is a.txt of the words folder itself.
+    {"IntoTheSourcesOwnFolder",
+     [](const fs::path& dir) { return tsv(dir.parent_path() / "parent" / "words" / "a.txt"); },
+     {"a.txt: is the source's own file", "words is left as it was"},
+     [](const fs::path& parent) {
+         writeKnownWords(parent / "words");
+         writeBytes(parent / "words" / "a.txt", "apple\ta fruit\n");
+         return (parent / "words").string();
+     }},
+    {"WindowsDeviceNameAsOut",
+     goodList,
+     {"NUL.txt is a name Windows keeps for a device"},
+     [](const fs::path& parent) { return (parent / "NUL.txt").string(); },
+     [](const std::vector<std::string>& args, const fs::path& dir) {
+         return runToolProcess(args, dir / "runs");
+     }},
 };
 
 }  // namespace
 
 const std::vector<HostileSource>& hostileSources() {
     return kSources;
+}
+
+void writeKnownWords(const fs::path& out) {
+    writeBytes(out / "a.txt", "apple#a fruit#aster#a flower#");
+    writeBytes(out / "q.txt", "quill#a pen made from a feather#");
+    writeBytes(out / "my notes.txt", "words to look up: quire, quoin\n");
+    writeBytes(out / "old" / "z.txt", "zebra#a striped horse#");
 }

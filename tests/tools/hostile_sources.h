@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/tool_test_support.h"
+
 // Dictionaries as a stranger on the web might hand them to the tool: files
 // that inflate to gigabytes, claim gigabytes, or point many entries at one
 // huge text. Each is written at run time and takes little disk: large files
 // are sparse, and gzip bombs are one small member written again and again.
 // The hostile source test builds each one; hostile-sources writes them for
-// bench/hostile_sources.sh.
+// bench/hostile_sources.sh. Then the output folder under hostile conditions:
+// reached through a link and "..", written by two builds at once, a build
+// stopped or killed there, the source's own folder, a Windows device name.
 struct HostileSource {
     const char* name;  // also the test case's name
     // Writes the source into dir; returns the build's source arguments, such
@@ -17,6 +21,19 @@ struct HostileSource {
     std::vector<std::string> (*write)(const std::filesystem::path& dir);
     // What the build's one line of message holds: the file and the problem.
     std::vector<std::string> expected;
+    // For a hostile output folder: lays out what is around OUT in parent
+    // (which the test holds to be the same byte for byte after the build) and
+    // returns the --out argument, or "" when the case cannot be made on this
+    // system. Without it OUT is parent/words as writeKnownWords leaves it.
+    std::string (*out)(const std::filesystem::path& parent) = nullptr;
+    // Runs the build of args as the case needs, with dir for its own files
+    // (beside another build, or stopped); without it, in-process.
+    ToolRun (*run)(const std::vector<std::string>& args,
+                   const std::filesystem::path& dir) = nullptr;
+    int status = 1;  // the build's exit status
 };
 
 const std::vector<HostileSource>& hostileSources();
+
+// An output folder that already holds word files and a user's own files.
+void writeKnownWords(const std::filesystem::path& out);

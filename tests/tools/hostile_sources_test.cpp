@@ -21,38 +21,38 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// An --out folder that already holds word files and a user's own files.
-void writeKnownOut(const fs::path& out) {
-    writeBytes(out / "a.txt", "apple#a fruit#aster#a flower#");
-    writeBytes(out / "q.txt", "quill#a pen made from a feather#");
-    writeBytes(out / "my notes.txt", "words to look up: quire, quoin\n");
-    writeBytes(out / "old" / "z.txt", "zebra#a striped horse#");
-}
-
 class HostileBuild : public ToolTest, public testing::WithParamInterface<HostileSource> {};
 
 // Whatever the source claims or inflates to, the build stops at a bound with
 // one line saying which file passed which bound, exit status 1, and leaves
-// --out as it was.
+// --out as it was; and whatever meets the output folder, the build ends with
+// one line saying why, and leaves --out and the folder it is in as they were.
 TEST_P(HostileBuild, EndsWithOneMessageAndStatusOneAndLeavesOutAsItWas) {
     const HostileSource& source = GetParam();
     std::vector<std::string> args = {"build"};
     for (const std::string& arg : source.write(folder_ / "source")) args.push_back(arg);
     ASSERT_FALSE(HasFatalFailure());
-    const fs::path out = folder_ / "words";
-    writeKnownOut(out);
-    const std::map<std::string, std::string> before = listFolder(out);
+    const fs::path parent = folder_ / "parent";
+    std::string out = (parent / "words").string();
+    if (source.out != nullptr) {
+        fs::create_directories(parent);
+        out = source.out(parent);
+        if (out.empty()) GTEST_SKIP() << "this system cannot make the case";
+    } else {
+        writeKnownWords(out);
+    }
+    const std::map<std::string, std::string> before = listFolder(parent);
     args.push_back("--out");
-    args.push_back(out.string());
+    args.push_back(out);
 
-    ToolRun run = runTool(args);
+    ToolRun run = source.run != nullptr ? source.run(args, folder_) : runTool(args);
 
-    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(run.status, source.status) << run.out;
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, StartsWith("wordquill-words build: "));
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     for (const std::string& words : source.expected) EXPECT_THAT(run.err, HasSubstr(words));
-    const std::map<std::string, std::string> after = listFolder(out);
+    const std::map<std::string, std::string> after = listFolder(parent);
     EXPECT_TRUE(after == before) << "before:\n"
                                  << describeListing(before) << "after:\n"
                                  << describeListing(after);

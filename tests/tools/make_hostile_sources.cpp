@@ -1,5 +1,6 @@
 // hostile-sources: writes the hostile dictionaries of the hostile source
-// test, so that bench/hostile_sources.sh can time the real tool on them.
+// test, so that bench/hostile_sources.sh can time the real tool on them (the
+// cases of a hostile output folder are the test's alone).
 //   hostile-sources            lists the cases, one per line
 //   hostile-sources NAME DIR   writes case NAME into DIR, then prints its
 //                              build arguments, one per line
@@ -10,7 +11,9 @@
 
 int main(int argc, char** argv) {
     if (argc == 1) {
-        for (const HostileSource& source : hostileSources()) std::cout << source.name << "\n";
+        for (const HostileSource& source : hostileSources()) {
+            if (source.out == nullptr && source.run == nullptr) std::cout << source.name << "\n";
+        }
         return 0;
     }
     if (argc != 3) {

@@ -150,6 +150,34 @@ TEST_F(OutputFolder, AnOutThatIsAFileIsLeftAsItWas) {
     EXPECT_EQ(listFolder(folder_), before);
 }
 
+// The files a source was read from are never written over, whatever their
+// names: a build refuses a folder where a file it would replace is one of
+// them, and builds beside one it would not replace.
+TEST_F(OutputFolder, ABuildNeverWritesOverItsSource) {
+    makeOldWords(folder_);
+    const fs::path words = folder_ / "words";
+    writeBytes(words / "a.txt", "apple\ta list the user keeps as a.txt\n");
+    fs::remove(words / "q.txt");
+    fs::create_hard_link(folder_ / "old.tsv", words / "q.txt");
+    std::map<std::string, std::string> before = listFolder(folder_);
+    for (const fs::path& list : {words / "a.txt", folder_ / "old.tsv"}) {
+        ToolRun run = runTool({"build", "--tsv", list.string(), "--out", words.string()});
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_THAT(run.err, HasSubstr(": is the source's own file " + list.string() +
+                                       ", which the build would write over"));
+        EXPECT_THAT(run.err, HasSubstr("is left as it was"));
+        EXPECT_EQ(listFolder(folder_), before);
+    }
+
+    fs::rename(words / "a.txt", words / "list.tsv");
+    fs::remove(words / "q.txt");
+    ToolRun run =
+        runTool({"build", "--tsv", (words / "list.tsv").string(), "--out", words.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readBytes(words / "a.txt"), "apple#a list the user keeps as a.txt#");
+    EXPECT_EQ(readBytes(words / "list.tsv"), "apple\ta list the user keeps as a.txt\n");
+}
+
 // A file that cannot be written once the new folder is half full: an extra
 // whose name needs a folder the new folder lacks.
 TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {

@@ -1,18 +1,11 @@
 #include "tests/windows/test_folder.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "store/word_file.h"
 
 namespace fs = std::filesystem;
-
-std::string hostPath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 void writeWords(const std::string& folder, const std::map<char, LetterList>& letters) {
     fs::path words = fs::path(folder) / "words";

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "store/entry.h"
+#include "tests/support/host_path.h"
 
 // Paths and words folders for the Windows tests (each test's own folder is
-// makeOwnFolder's, in tests/support/own_folder.h).
-
-// The Windows form of a path of the build machine, as Wine's drive Z: shows it.
-std::string hostPath(const std::string& unixPath);
+// makeOwnFolder's, in tests/support/own_folder.h; a path of the build
+// machine is hostPath's, in tests/support/host_path.h).
 
 // Writes folder\words\a.txt to z.txt, each with the records of its letter in
 // the order given; a letter that letters leaves out gets an empty file.

@@ -16,9 +16,9 @@
 namespace {
 
 // Reads the source, files its entries and writes the word files and the
-// source's notice; on failure sets error.
-bool build(const BuildOptions& options, Conversion& conversion, ReadSource& source,
-           FilingCounts& counts, std::string& error) {
+// source's notice into the folder; on failure sets error.
+bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folder,
+           ReadSource& source, FilingCounts& counts, std::string& error) {
     if (!options.format->read(options.source, source, error)) return false;
     Filing filing = fileSource(std::move(source.entries), conversion);
     counts = std::move(filing.counts);
@@ -27,7 +27,7 @@ bool build(const BuildOptions& options, Conversion& conversion, ReadSource& sour
         extras.push_back({options.format->noticeFile, {}});
         convertText(conversion, source.notice, extras.back().text);
     }
-    return writeWordFolder(filing.letters, extras, options.out, error);
+    return writeOutFolder(folder, filing.letters, extras, source.files, error);
 }
 
 }  // namespace
@@ -48,19 +48,28 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
             << "\n";
         return kExitFailed;
     }
+    const char* const prefix = "wordquill-words build: ";
+    std::string error;
+    // The folder is held from before the source is read, so that a second
+    // build into it fails at once.
+    OutFolder folder;
+    if (!openOutFolder(options.out, prefix, folder, error)) {
+        err << prefix << error << "\n";
+        return kExitFailed;
+    }
     ReadSource source;
     FilingCounts counts;
-    std::string error;
     bool done = false;
     try {
-        done = build(options, conversion, source, counts, error);
+        done = build(options, conversion, folder, source, counts, error);
     } catch (const std::bad_alloc&) {
-        // writeWordFolder cleans up after itself, so nothing is written.
+        // closeOutFolder undoes what was made, so nothing is written.
         error = "out of memory: the source's words do not fit in this computer's memory; " +
                 options.out.string() + " is left as it was";
     }
+    closeOutFolder(folder);
     if (!done) {
-        err << "wordquill-words build: " << error << "\n";
+        err << prefix << error << "\n";
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "output/build_trail.h"
+#include "output/stop_signals.h"
 #include "store/entry.h"
 
 // A file written beside the word files, such as the source's license.
@@ -12,22 +14,52 @@ struct TextFile {
     std::string text;
 };
 
-// Writes the 26 word files of letters and the extras into dir, replacing the
-// files of those names and keeping every other file in dir. Everything is
-// written into a new folder beside dir first and moved in only once it is
-// whole, so a failure (a full disk, a name in dir that is a folder) leaves dir
-// as it was, or not there when it was not; dir's missing parents are created
-// and, on failure, removed again. On failure sets error (the path and why).
-// No folder the tool made for the work is left behind either way.
+// The folder a build writes into, held from before its source is read until
+// the build ends. It stays where it is from openOutFolder to closeOutFolder:
+// a signal to stop undoes its trail.
+struct OutFolder {
+    std::filesystem::path path;  // as the system resolves it (folder_path.h)
+    bool existed = false;
+    Trail trail;
+    StopMessages stopMessages;
+};
+
+// Resolves dir, creates it (and its missing parents) when it is not there,
+// takes its lock (folder_lock.h: a second build into it fails at once) and
+// clears what a build that was killed left in it (work_folder.h). From then
+// on a signal to stop undoes the build, writing one line that begins with
+// messagePrefix. On failure sets error (the path and why) and leaves nothing
+// behind.
+bool openOutFolder(const std::filesystem::path& dir, const std::string& messagePrefix,
+                   OutFolder& folder, std::string& error);
+
+// Writes the 26 word files of letters and the extras into the folder,
+// replacing the files of those names and keeping every other file there.
+// Everything is written into the build's own folder inside it first and
+// moved in only once it is whole, so a failure (a full disk, a name there
+// that is a folder, or one that is one of sourceFiles, the files the source
+// was read from, which the build must not write over) leaves the folder as
+// it was. On failure sets error (the path and why).
+bool writeOutFolder(OutFolder& folder, const WordStore& letters,
+                    const std::vector<TextFile>& extras,
+                    const std::vector<std::filesystem::path>& sourceFiles, std::string& error);
+
+// Ends the build: what it made for its work goes, and unless the files were
+// moved in the folder is as it was (not there when it was not); the lock is
+// let go and stops are no longer watched.
+void closeOutFolder(OutFolder& folder);
+
+// openOutFolder, writeOutFolder and closeOutFolder, with no source files.
 bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extras,
                      const std::filesystem::path& dir, std::string& error);
 
-// Moves the files names from the folder from into the existing folder to.
-// Files of those names in to are moved into a backup folder beside to first
-// and removed once every new file is in; nothing is moved when one of the
-// names in to is a folder. When a move fails, every move made is undone (the
-// new files back into from, the old ones back into to), so that to is as it
-// was, and error says what failed. Should an undo fail too, error says where
-// the old files are, and that backup folder stays.
+// Moves the files names from the folder from into the existing folder to,
+// on one file system. Files of those names in to are moved into the build's
+// own folder inside to first and removed once every new file is in; nothing
+// is moved when one of the names in to is a folder. When a move fails, every
+// move made is undone (the new files back into from, the old ones back into
+// to), so that to is as it was, and error says what failed. Should an undo
+// fail too, error says where the old files are; that folder stays, with the
+// list of the moves, and the next build into to undoes them.
 bool replaceFiles(const std::filesystem::path& from, const std::vector<std::string>& names,
                   const std::filesystem::path& to, std::string& error);

@@ -117,6 +117,7 @@ bool readDictd(const fs::path& index, ReadSource& source, std::string& error) {
     if (!readFileBytes(index, lines, error) || !findDefinitions(index, definitionsFile, error) ||
         !readFileBytes(definitionsFile, definitions, error))
         return false;
+    source.files.insert(source.files.end(), {index, definitionsFile});
     return readDictdFiles(SourceFile{index.string(), lines},
                           SourceFile{definitionsFile.string(), definitions}, source, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,4 +24,6 @@ struct ReadSource {
     // found, told after the count of words written.
     std::vector<std::string> readAs;
     std::vector<std::string> found;
+    // The files it was read from, which a build must not write over.
+    std::vector<std::filesystem::path> files;
 };

@@ -167,6 +167,8 @@ bool readStarDict(const fs::path& ifoFile, ReadSource& source, std::string& erro
     if (!readFileBytes(idxFile, idx, error) || !readFileBytes(dictFile, dict, error) ||
         (!synFile.empty() && !readFileBytes(synFile, syn, error)))
         return false;
+    source.files.insert(source.files.end(), {ifoFile, idxFile, dictFile});
+    if (!synFile.empty()) source.files.push_back(synFile);
     StarDictFiles files{SourceFile{ifoName, ifo}, SourceFile{idxFile.string(), idx},
                         SourceFile{dictFile.string(), dict}, std::nullopt};
     if (!synFile.empty()) files.syn = SourceFile{synFile.string(), syn};

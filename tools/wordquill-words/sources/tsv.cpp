@@ -27,6 +27,7 @@ std::string unescapeMeaning(std::string_view text) {
 
 bool readTsv(const std::filesystem::path& file, ReadSource& source, std::string& error) {
     std::string bytes;
+    source.files.push_back(file);
     return readFileBytes(file, bytes, error) &&
            readTsvFile(SourceFile{file.string(), bytes}, source, error);
 }

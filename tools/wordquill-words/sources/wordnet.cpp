@@ -250,11 +250,13 @@ bool readWordNet(const std::filesystem::path& dir, ReadSource& source, std::stri
         if (!readFileBytes(index, indexes[part], error) ||
             !readFileBytes(dataFile, data[part], error))
             return false;
+        source.files.insert(source.files.end(), {index, dataFile});
         files.index[part] = SourceFile{index.string(), indexes[part]};
         files.data[part] = SourceFile{dataFile.string(), data[part]};
         std::error_code code;
         if (std::filesystem::exists(exceptionFile, code)) {
             if (!readFileBytes(exceptionFile, exceptions[part], error)) return false;
+            source.files.push_back(exceptionFile);
             files.exceptions[part] = SourceFile{exceptionFile.string(), exceptions[part]};
         }
     }

@@ -1,0 +1,9 @@
+#include "tests/support/host_path.h"
+
+#include <algorithm>
+
+std::string hostPath(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The Windows form of a path of the build machine, as Wine's drive Z: shows
+// it: what a test under Wine gives a Windows function for a path the build
+// knows, such as that of a program it built.
+std::string hostPath(const std::string& unixPath);

@@ -1,0 +1,101 @@
+// One build at a time in a folder: a second build into a folder that a
+// build is writing fails at once, and the lock goes with the build that
+// held it, however it ends.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "output/folder_lock.h"
+#include "tests/tools/build_expectations.h"
+#include "tests/tools/tool_process.h"
+#include "tests/tools/tool_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using BuildLock = ToolTest;
+
+// Two locks of one folder in one process are two builds all the same.
+TEST_F(BuildLock, IsHeldByOneAtATimeAndGoesWithNothingLeft) {
+    fs::create_directories(folder_ / "words");
+    FolderLock first;
+    FolderLock second;
+    std::string error;
+    ASSERT_TRUE(lockFolder(folder_ / "words", first, error)) << error;
+    EXPECT_FALSE(lockFolder(folder_ / "words", second, error));
+    EXPECT_THAT(error, HasSubstr("words: another build is writing into this folder now"));
+    unlockFolder(first);
+    EXPECT_TRUE(listFolder(folder_ / "words").empty());
+    ASSERT_TRUE(lockFolder(folder_ / "words", second, error)) << error;
+    unlockFolder(second);
+    EXPECT_TRUE(listFolder(folder_ / "words").empty());
+}
+
+// Left by a build that was killed (natively; on Windows the system removes
+// it with the process) or by a crash: taken, and removed at the end.
+TEST_F(BuildLock, ALockFileLeftBehindIsTakenAndRemoved) {
+    writeBytes(folder_ / "words" / kLockFileName, "wordquill-words build's lock (process 1)\n");
+    writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
+    ToolRun run = runTool(
+        {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(folder_ / "words", {{"apple", "a new fruit"}});
+    EXPECT_FALSE(fs::exists(folder_ / "words" / kLockFileName));
+}
+
+TEST_F(BuildLock, AFileOfItsNameThatIsSomeoneElsesIsLeftAlone) {
+    writeBytes(folder_ / "words" / kLockFileName, "my own lock, of my own program\n");
+    writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
+    const std::map<std::string, std::string> before = listFolder(folder_);
+    ToolRun run = runTool(
+        {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr(std::string(kLockFileName) +
+                                   ": is there, but it is no lock of a build of wordquill-words"));
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+// A second build, as a process of its own, while the first waits at one of
+// its points; the first then goes on and ends as if alone.
+class SecondBuild : public ToolTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SecondBuild, FailsAtOnceAndTheFirstEndsWhole) {
+    writeBytes(folder_ / "words" / "notes.txt", "the user's own notes");
+    writeBytes(folder_ / "words" / "a.txt", "apple#an old fruit#");
+    writeBytes(folder_ / "first.tsv", "apple\tthe first's fruit\nzoo\tthe first's animals\n");
+    writeBytes(folder_ / "second.tsv", "apple\tthe second's fruit\n");
+    const std::string out = (folder_ / "words").string();
+    ToolProcess first;
+    ASSERT_TRUE(startTool(first, {"build", "--tsv", (folder_ / "first.tsv").string(), "--out", out},
+                          folder_ / "runs", GetParam()));
+
+    ToolRun second = runToolProcess(
+        {"build", "--tsv", (folder_ / "second.tsv").string(), "--out", out}, folder_ / "runs");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.out, "");
+    EXPECT_THAT(second.err, StartsWith("wordquill-words build: "));
+    EXPECT_THAT(second.err, HasSubstr("words: another build is writing into this folder now"));
+    EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+
+    resumeTool(first);
+    ToolRun firstRun = waitForTool(first);
+    ASSERT_EQ(firstRun.status, 0) << firstRun.err;
+    expectBuiltWords(out, {{"apple", "the first's fruit"}, {"zoo", "the first's animals"}});
+    EXPECT_EQ(readBytes(folder_ / "words" / "notes.txt"), "the user's own notes");
+    EXPECT_EQ(listFolder(out).size(), 27u);  // nothing of either build's own
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SecondBuild, testing::Values("writing", "moving"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace

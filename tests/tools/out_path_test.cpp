@@ -1,0 +1,162 @@
+// The folder --out names, as the system finds it: through links and "..",
+// past files in the way, onto another file system, and never a name that
+// Windows keeps for a device.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/tools/build_expectations.h"
+#include "tests/tools/tool_process.h"
+#include "tests/tools/tool_test_support.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing::HasSubstr;
+
+using OutPath = ToolTest;
+
+// A path as a command line gives it to the tool: on Windows in the ANSI code
+// page (the C library's path::string() gives UTF-8).
+std::string commandLineForm(const fs::path& path) {
+#ifdef _WIN32
+    const std::wstring& wide = path.native();
+    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                     0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
+                        nullptr, nullptr);
+    return text;
+#else
+    return path.string();
+#endif
+}
+
+ToolRun buildList(const fs::path& folder, const std::string& out) {
+    writeBytes(folder / "new.tsv", "apple\ta new fruit\n");
+    return runTool({"build", "--tsv", (folder / "new.tsv").string(), "--out", out});
+}
+
+#ifndef _WIN32
+// here/link leads to real/sub: here/link/../words is real/words to every
+// program, and here/words, what the path reads as, is someone else's.
+TEST_F(OutPath, ALinkThenDotDotIsTheFolderBesideTheLinksTarget) {
+    fs::create_directories(folder_ / "real" / "sub");
+    fs::create_directories(folder_ / "here");
+    fs::create_directory_symlink("../real/sub", folder_ / "here" / "link");
+    writeBytes(folder_ / "here" / "words" / "a.txt", "apple#someone else's#");
+    ToolRun run = buildList(folder_, (folder_ / "here" / "link" / ".." / "words").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(folder_ / "real" / "words", {{"apple", "a new fruit"}});
+    EXPECT_EQ(readBytes(folder_ / "here" / "words" / "a.txt"), "apple#someone else's#");
+    EXPECT_EQ(listFolder(folder_ / "here" / "words").size(), 1u);
+}
+
+// A link as --out, or on the way to it, is followed as the system follows
+// it; one that leads nowhere is refused, as making a folder there would be.
+TEST_F(OutPath, ALinkThatLeadsNowhereIsRefused) {
+    fs::create_directory_symlink("nowhere/words", folder_ / "words");
+    ToolRun run = buildList(folder_, (folder_ / "words").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("words: is a link to nowhere/words, which is not there"));
+    EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+}
+#endif
+
+TEST_F(OutPath, AFileOnTheWayIsRefused) {
+    writeBytes(folder_ / "notes", "a file");
+    std::map<std::string, std::string> before = listFolder(folder_);
+    ToolRun run = buildList(folder_, (folder_ / "notes" / "words").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("notes: is a file, not a folder"));
+    before["new.tsv"] = readBytes(folder_ / "new.tsv");
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+// --out names, each a name Windows keeps for a device in the last part of
+// the path or in a part the build would make, and names that are not.
+struct DeviceNameCase {
+    const char* out;  // under the test's folder
+    bool device;
+};
+
+void PrintTo(const DeviceNameCase& c, std::ostream* out) {
+    *out << c.out;
+}
+
+class DeviceName : public ToolTest, public testing::WithParamInterface<DeviceNameCase> {};
+
+TEST_P(DeviceName, IsRefusedAndNothingIsMadeOrElseBuilds) {
+    const DeviceNameCase& c = GetParam();
+    writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
+    const fs::path out = folder_ / fs::u8path(c.out);
+    ToolRun run =
+        runTool({"build", "--tsv", (folder_ / "new.tsv").string(), "--out", commandLineForm(out)});
+    if (c.device) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasSubstr("is a name Windows keeps for a device"));
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(listFolder(folder_).size(), 1u);  // the list alone
+    } else {
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(listFolder(out).size(), 26u);
+        EXPECT_EQ(readBytes(out / "a.txt"), "apple#a new fruit#");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DeviceName,
+    testing::Values(DeviceNameCase{"NUL", true}, DeviceNameCase{"con", true},
+                    DeviceNameCase{"Com1", true}, DeviceNameCase{"lpt9.words", true},
+                    DeviceNameCase{"aux.txt", true}, DeviceNameCase{"nul.tar.gz", true},
+                    DeviceNameCase{"PRN.", true}, DeviceNameCase{"con .words", true},
+                    DeviceNameCase{"COM0", true}, DeviceNameCase{"lpt\xC2\xB3", true},
+                    DeviceNameCase{"words/NUL", true}, DeviceNameCase{"words/CON/", true},
+                    DeviceNameCase{"AUX/words", true}, DeviceNameCase{"console", false},
+                    DeviceNameCase{"com10", false}, DeviceNameCase{"nul1", false},
+                    DeviceNameCase{"lpt", false}, DeviceNameCase{"auxiliary.txt", false},
+                    DeviceNameCase{"my con", false}, DeviceNameCase{"com\xC2\xB9x", false}),
+    [](const testing::TestParamInfo<DeviceNameCase>& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (const char* c = info.param.out; *c != '\0'; ++c)
+            name += (std::isalnum(static_cast<unsigned char>(*c)) != 0) ? *c : '_';
+        return name;
+    });
+
+#ifndef _WIN32
+// A folder that is a mount point, with a file system of its own: here a
+// folder bound there, in a mount namespace of the test's own, which a user
+// namespace lets a user make (skipped where the system allows neither).
+TEST_F(OutPath, AMountPointBuilds) {
+    if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") != 0)
+        GTEST_SKIP() << "this system makes no mount namespace for a user";
+    const fs::path disk = folder_ / "disk" / "words";
+    writeBytes(disk / "a.txt", "apple#an old fruit#");
+    writeBytes(disk / "notes.txt", "the user's own notes");
+    writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
+    fs::create_directories(folder_ / "words");
+    const std::string script = "mount --bind '" + disk.string() + "' '" +
+                               (folder_ / "words").string() + "' && exec '" + toolProgram() +
+                               "' build --tsv '" + (folder_ / "new.tsv").string() + "' --out '" +
+                               (folder_ / "words").string() + "'";
+    ToolRun run = runProgram(
+        {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", script}, folder_ / "runs");
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(disk, {{"apple", "a new fruit"}});
+    EXPECT_EQ(readBytes(disk / "notes.txt"), "the user's own notes");
+    EXPECT_EQ(listFolder(disk).size(), 27u);  // the word files and the notes
+}
+#endif
+
+}  // namespace

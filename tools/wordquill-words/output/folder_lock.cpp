@@ -1,0 +1,198 @@
+#include "output/folder_lock.h"
+
+#include <string_view>
+
+#include "output/system_files.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMark = "wordquill-words build's lock";
+// A lock file can be removed by the build that ends just as another opens
+// it; the other then opens the one made after.
+constexpr int kTries = 20;
+
+std::string markLine() {
+    return std::string(kMark) + " (process " + std::to_string(processId()) + ")\n";
+}
+
+std::string heldProblem(const fs::path& folder) {
+    return folder.string() +
+           ": another build is writing into this folder now; wait until it ends, or build "
+           "into another folder";
+}
+
+std::string notOursProblem(const fs::path& file) {
+    return file.string() +
+           ": is there, but it is no lock of a build of wordquill-words; it is left alone: move "
+           "it away to build into this folder";
+}
+
+// Whether bytes, read from a lock file, are empty or a build's own line.
+bool looksOurs(std::string_view bytes) {
+    return bytes.empty() || bytes.substr(0, kMark.size()) == kMark;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+// The file opened for this process alone: null and ERROR_SHARING_VIOLATION
+// while another holds it.
+HANDLE openAlone(const fs::path& file, DWORD disposition, DWORD flags) {
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+std::string readSome(HANDLE handle) {
+    char bytes[128];
+    DWORD read = 0;
+    if (!ReadFile(handle, bytes, sizeof bytes, &read, nullptr)) return "?";
+    return std::string(bytes, read);
+}
+
+}  // namespace
+
+bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
+    const fs::path file = folder / kLockFileName;
+    for (int tries = 0; tries < kTries; ++tries) {
+        HANDLE handle = openAlone(file, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE);
+        if (handle != nullptr) {
+            std::string line = markLine();
+            DWORD written = 0;
+            WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+            lock.file = file;
+            lock.handle = handle;
+            return true;
+        }
+        DWORD why = GetLastError();
+        if (why == ERROR_SHARING_VIOLATION) break;
+        if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS && why != ERROR_ACCESS_DENIED) {
+            error = file.string() +
+                    ": cannot be created: " + systemError(static_cast<int>(why)).message();
+            return false;
+        }
+        // There, and held when another process has it open; else left by a
+        // build that the system stopped (a crash), or someone else's.
+        HANDLE left = openAlone(file, OPEN_EXISTING, 0);
+        if (left == nullptr) {
+            DWORD opening = GetLastError();
+            if (opening == ERROR_SHARING_VIOLATION) break;
+            if (why == ERROR_ACCESS_DENIED && opening == ERROR_FILE_NOT_FOUND) {
+                error = file.string() +
+                        ": cannot be created: " + systemError(static_cast<int>(why)).message();
+                return false;
+            }
+            Sleep(10);  // removed, or being removed, as it closed
+            continue;
+        }
+        bool ours = looksOurs(readSome(left));
+        CloseHandle(left);
+        if (!ours) {
+            error = notOursProblem(file);
+            return false;
+        }
+        DeleteFileW(file.c_str());
+    }
+    error = heldProblem(folder);
+    return false;
+}
+
+void unlockFolder(FolderLock& lock) {
+    if (lock.handle == nullptr) return;
+    CloseHandle(static_cast<HANDLE>(lock.handle));  // which removes the file
+    lock.handle = nullptr;
+}
+
+#else
+
+namespace {
+
+bool sameFile(int descriptor, const fs::path& file) {
+    struct stat opened;
+    struct stat named;
+    return fstat(descriptor, &opened) == 0 && lstat(file.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+std::string readSome(int descriptor) {
+    char bytes[128];
+    ssize_t read = pread(descriptor, bytes, sizeof bytes, 0);
+    return read < 0 ? "?" : std::string(bytes, static_cast<std::size_t>(read));
+}
+
+}  // namespace
+
+bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
+    const fs::path file = folder / kLockFileName;
+    for (int tries = 0; tries < kTries; ++tries) {
+        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor < 0) {
+            int why = errno;
+            error = why == ELOOP
+                        ? notOursProblem(file)
+                        : file.string() + ": cannot be created: " + systemError(why).message();
+            return false;
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            int why = errno;
+            close(descriptor);
+            error = why == EWOULDBLOCK
+                        ? heldProblem(folder)
+                        : file.string() + ": cannot be locked: " + systemError(why).message();
+            return false;
+        }
+        // The build that held it may have removed it between the open and
+        // the lock: then this one locks a file no one else can see.
+        if (!sameFile(descriptor, file)) {
+            close(descriptor);
+            continue;
+        }
+        // Empty, or a build's own, left by one that was killed.
+        if (!looksOurs(readSome(descriptor))) {
+            close(descriptor);
+            error = notOursProblem(file);
+            return false;
+        }
+        std::string line = markLine();
+        if (ftruncate(descriptor, 0) != 0 ||
+            pwrite(descriptor, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
+            int why = errno;
+            unlink(file.c_str());
+            close(descriptor);
+            error = file.string() + ": cannot be written: " + systemError(why).message();
+            return false;
+        }
+        lock.file = file;
+        lock.descriptor = descriptor;
+        return true;
+    }
+    error = heldProblem(folder);
+    return false;
+}
+
+void unlockFolder(FolderLock& lock) {
+    if (lock.descriptor < 0) return;
+    // Removed while still held, so that no other build takes a lock on a
+    // file that is gone.
+    removeFile(lock.file);
+    close(lock.descriptor);
+    lock.descriptor = -1;
+}
+
+#endif

@@ -1,0 +1,83 @@
+#include "output/folder_path.h"
+
+#include <system_error>
+
+#include "output/device_names.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "words/" names words.
+fs::path lastPart(const fs::path& path) {
+    return path.has_filename() ? path.filename() : path.parent_path().filename();
+}
+
+bool checkNotADevice(const fs::path& part, const fs::path& shown, std::string& error) {
+    if (!isWindowsDeviceName(part.u8string())) return true;
+    error = shown.string() + ": " + (part == shown ? "" : part.string() + " ") +
+            "is a name Windows keeps for a device (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to "
+            "LPT9, with any ending), not a folder the program could read its words from";
+    return false;
+}
+
+}  // namespace
+
+bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& error) {
+    // Before the path is made absolute: Windows makes "NUL" the device itself.
+    if (!checkNotADevice(lastPart(dir), dir, error)) return false;
+    std::error_code code;
+    const fs::path path = fs::absolute(dir, code);
+    if (code) {
+        error = dir.string() + ": cannot be found: " + code.message();
+        return false;
+    }
+    // The longest leading part that is there, asked of the system part by
+    // part, so that it follows links and ".." as it does.
+    fs::path there = path.root_path();
+    const fs::path parts = path.relative_path();
+    auto part = parts.begin();
+    const auto end = parts.end();
+    for (; part != end; ++part) {
+        if (part->empty()) continue;  // after a trailing separator
+        fs::file_status status = fs::status(there / *part, code);
+        if (!fs::exists(status)) break;
+        there /= *part;
+    }
+    if (code && code != std::errc::no_such_file_or_directory &&
+        code != std::errc::not_a_directory) {
+        error = (there / *part).string() + ": cannot be read: " + code.message();
+        return false;
+    }
+    fs::path rest;
+    for (auto missing = part; missing != end; ++missing) rest /= *missing;
+    if (!rest.empty()) {
+        if (!fs::is_directory(there, code)) {
+            error = there.string() + ": is a file, not a folder, where " + dir.string() +
+                    " goes through it";
+            return false;
+        }
+        fs::path first = there / *part;
+        if (fs::is_symlink(fs::symlink_status(first, code))) {
+            error = first.string() + ": is a link to " + fs::read_symlink(first, code).string() +
+                    ", which is not there";
+            return false;
+        }
+    }
+    there = fs::canonical(there, code);
+    if (code) {
+        error = dir.string() + ": cannot be found: " + code.message();
+        return false;
+    }
+    fs::path folder = (there / rest).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    if (!folder.has_filename() || folder == folder.root_path()) {
+        error = dir.string() + ": is the root of a file system, not a folder to write into";
+        return false;
+    }
+    if (!checkNotADevice(folder.filename(), dir, error)) return false;
+    for (const fs::path& made : folder.lexically_relative(there))
+        if (!checkNotADevice(made, dir, error)) return false;
+    resolved = folder;
+    return true;
+}

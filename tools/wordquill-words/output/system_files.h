@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+// Moves and removals made with the system's own calls and nothing
+// allocated, so that the handler of a signal to stop can make them too.
+// Each returns 0 or the system's error number (errno; GetLastError on
+// Windows), which systemError makes an error_code of.
+
+// Renames from as to, on one file system; on Windows never over a file
+// that is there.
+int moveEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes the file, or the folder when it is empty; 0 too when it is not
+// there.
+int removeFile(const std::filesystem::path& file);
+int removeEmptyFolder(const std::filesystem::path& folder);
+
+std::error_code systemError(int number);
+
+// This process's id, which the files that mark a build's own name it by.
+long processId();
