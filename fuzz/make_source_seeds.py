@@ -150,6 +150,14 @@ def tsv_seeds():
     write("tsv_source", "unicode_capitals", 1,
           "SCH\u00d6N\tbeautiful\n\u00c4pfel\tapples\n\u0141\u00f3d\u017a\ta city #1\n".encode())
     write("tsv_source", "no_tab", 0, b"cat\tfine\nno tab here\n")
+    # As Notepad saves "Unicode": UTF-16 with its byte-order mark, CR LF, no
+    # line break at the end, a character beyond 16 bits.
+    notepad = "\ufeffcaf\u00e9\tcoffee \u20ac\r\nquill\ta pen \U0001F58B\r\nna\u00efve\tinnocent"
+    write("tsv_source", "notepad_utf16_little_endian", 0, notepad.encode("utf-16-le"))
+    write("tsv_source", "notepad_utf16_big_endian", 7, notepad.encode("utf-16-be"))
+    write("tsv_source", "utf16_without_mark", 0, "cat\ta pet\r\n".encode("utf-16-le"))
+    write("tsv_source", "lone_cr_controls_and_marks", 0,
+          b"a\tb\rnu\x00ll\tx\x1b[2J\r\xef\xbb\xbf" b"c\td\r\r\n\x0cform\tfeed")
 
 
 dictd_seeds()

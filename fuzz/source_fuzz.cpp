@@ -58,7 +58,12 @@ void checkReaderResult(bool read, const std::string& error, ReadSource& source,
     Conversion conversion;
     require(openConversion(page, conversion), "the system cannot convert into the code page");
     const std::size_t entries = source.entries.size();
-    Filing filing = fileSource(std::move(source.entries), conversion);
+    Filing filing;
+    std::string problem;
+    if (!fileSource(std::move(source.entries), conversion, filing, problem)) {
+        require(!problem.empty(), "the filing failed without saying why");
+        return;
+    }
     const WordStore& letters = filing.letters;
     const FilingCounts& counts = filing.counts;
     std::size_t filed = 0;

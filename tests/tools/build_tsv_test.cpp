@@ -229,6 +229,28 @@ const FaithfulCase kFaithfulCases[] = {
      "932",
      {{"wave", "\x81\x60 \x81\x7C \x81\x5C"}},
      {"wrote 0 characters as \"?\""}},
+    // Old Mac files end their lines with a lone carriage return.
+    {"LoneCarriageReturnsEndLines",
+     "apple\ta fruit\rbanana\tyellow\r\ncherry\tred\r\rdate\tsweet",
+     "1252",
+     {{"apple", "a fruit"}, {"banana", "yellow"}, {"cherry", "red"}, {"date", "sweet"}},
+     {"read 4 entries"}},
+    // A NUL would cut a word short in the list box; ESC and the like show as
+    // boxes or worse. Tab stays, in the meaning.
+    {"ControlBytesBecomeSpaces",
+     std::string("nu\0ll\tx\x1B[31my\x01\tz\ngap\x1F\tform\ffeed\n", 32),
+     "1252",
+     {{"nu ll", "x [31my \tz"}, {"gap", "form feed"}},
+     {"replaced 5 control bytes by spaces"}},
+    // A file joined to another keeps the other's byte-order mark, U+FEFF,
+    // which shows nothing.
+    {"ByteOrderMarksInsideTheFile",
+     "\xEF\xBB\xBF"
+     "apple\tfirst\n\xEF\xBB\xBF"
+     "banana\tsecond\nche\xEF\xBB\xBFrry\tthird\n",
+     "1252",
+     {{"apple", "first"}, {"banana", "second"}, {"cherry", "third"}},
+     {"read 3 entries", "skipped 0 headwords"}},
     {"KeepsEveryPronunciationInUtf8",
      "caf\xC3\xA9\tcaf\xC3\xA9 /ka\xCB\x88"
      "fe/\n",

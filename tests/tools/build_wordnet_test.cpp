@@ -204,7 +204,8 @@ TEST_F(BuildWordNet, NamesTheIndexLineWhoseOffsetHoldsNoSynset) {
     writeDatabase(folder_ / "wordnet", true);
     ToolRun run = buildFrom(folder_);
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("index.noun line 5: no synset at offset 00000001 of data.noun"));
+    EXPECT_THAT(run.err,
+                HasSubstr("index.noun line 5: no synset at offset \"00000001\" of data.noun"));
     EXPECT_FALSE(fs::exists(folder_ / "words"));
 }
 
@@ -225,8 +226,8 @@ TEST_F(BuildWordNet, NamesTheIndexLineWhoseOffsetPointsInsideADataLine) {
     db.write(folder_ / "wordnet");
     ToolRun run = buildFrom(folder_);
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err,
-                HasSubstr("index.noun line 4: no synset at offset " + inside + " of data.noun"));
+    EXPECT_THAT(run.err, HasSubstr("index.noun line 4: no synset at offset \"" + inside +
+                                   "\" of data.noun"));
     EXPECT_FALSE(fs::exists(folder_ / "words"));
 }
 
@@ -239,13 +240,13 @@ TEST_F(BuildWordNet, NamesTheBrokenLine) {
         const char* expectedError;
     } cases[] = {
         {"05 n 03 goose 0 000 | three words promised, one given", "",
-         "index.noun line 3: the synset at offset 00000045 of data.noun is not a synset line"},
+         "index.noun line 3: the synset at offset \"00000045\" of data.noun is not a synset line"},
         {"05 n zz goose 0 000 | a word count that is no number", "",
-         "index.noun line 3: the synset at offset 00000045 of data.noun is not a synset line"},
+         "index.noun line 3: the synset at offset \"00000045\" of data.noun is not a synset line"},
         // Twice this word count is a multiple of 2^64: it once passed as
         // no words at all, and the words were read past the line's fields.
         {"05 n 8000000000000000 goose 0 000 | a word count that wraps around", "",
-         "index.noun line 3: the synset at offset 00000045 of data.noun is not a synset line"},
+         "index.noun line 3: the synset at offset \"00000045\" of data.noun is not a synset line"},
         {"05 n 01 goose 0 000 | a bird", "geese goose\nmice\n",
          "noun.exc line 2: not a form followed by its base words"},
     };

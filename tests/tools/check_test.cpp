@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "store/load_limits.h"
 #include "tests/tools/tool_test_support.h"
 
 namespace fs = std::filesystem;
@@ -63,24 +70,118 @@ INSTANTIATE_TEST_SUITE_P(
                   "  incomplete tail: the last record (10 bytes) has no closing \"#\""},
         CheckCase{"BytesAfterLastRecord", 'e', "egg#1#\r\n", 1,
                   "  incomplete tail: 2 bytes after the last record's closing \"#\" are not "
-                  "a record"}),
+                  "a record"},
+        // The list box shows a word only up to a NUL.
+        CheckCase{"NulInAWord", 'n', std::string("na#1#nu\0ll#2#", 14), 1,
+                  "  record 2: \"nu\\x00ll\" holds a NUL byte: the list box shows it cut short, "
+                  "as \"nu\""},
+        // And the meaning box a meaning.
+        CheckCase{"NulInAMeaning", 'n', std::string("na#1#null#a\0b#", 15), 1,
+                  "  record 2: the meaning of \"null\" holds a NUL byte: the meaning box shows it "
+                  "cut short there"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
-// The program cannot read m.txt when it is missing or a directory stands
-// under its name.
-TEST_F(ToolTest, CheckFailsWhenAFileCannotBeRead) {
-    for (bool directory : {false, true}) {
-        SCOPED_TRACE(directory ? "a directory" : "missing");
-        fs::remove_all(folder_ / "words");
-        writeEmptyWordFiles(folder_ / "words", 'm');
-        if (directory) fs::create_directories(folder_ / "words" / "m.txt");
-        ToolRun run = runTool({"check", (folder_ / "words").string()});
-        EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.out,
-                    HasSubstr("m.txt: cannot be read: the program stops with \"Importing Words "
-                              "Failed\""));
-        EXPECT_THAT(run.out, HasSubstr("n.txt: 0 entries, ok"));
+// What stands under the name m.txt, and what check says of it.
+struct UnloadableCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+    std::string report;
+};
+
+void PrintTo(const UnloadableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const UnloadableCase kUnloadable[] = {
+    {"Missing", [](const fs::path&) {}, "m.txt: cannot be opened for reading: "},
+    {"Folder", [](const fs::path& file) { fs::create_directories(file); },
+     "m.txt: is a folder, not a file: the program stops with \"Importing Words Failed\""},
+#ifndef _WIN32
+    // Reading either would wait for ever or never end.
+    {"Fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+     "m.txt: is a FIFO (a named pipe), not a file: the program stops with \"Importing Words "
+     "Failed\""},
+    {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+     "m.txt: is a device, not a file: the program may stop with \"Importing Words Failed\""},
+#endif
+    // The program reads a file whole: these are not read at all. The sizes
+    // are sparse files, which take no disk.
+    {"OneByteMoreThanTheProgramIsSureToLoad",
+     [](const fs::path& file) {
+         writeBytes(file, "m#a word file that goes on#");
+         fs::resize_file(file, kMostWordFileBytes + 1);
+     },
+     "m.txt: holds 536870913 bytes, more than the 512 MiB the program is sure to load: the "
+     "program may stop with \"Importing Words Failed\""},
+    {"FiveGigabytes",
+     [](const fs::path& file) {
+         writeBytes(file, "m#a word file that goes on#");
+         fs::resize_file(file, std::uintmax_t{5} << 30);
+     },
+     "m.txt: holds 5368709120 bytes, more than the 512 MiB"},
+    // Tiny entries cost the program far more than their bytes.
+    {"MoreEntriesThanTheFolderMayCost",
+     [](const fs::path& file) {
+         const std::uint64_t entries = kMostWordFolderCost / (2 + kProgramEntryCost) + 1;
+         std::string bytes;
+         for (std::uint64_t i = 0; i < entries; ++i) bytes += "m#x#";
+         writeBytes(file, bytes);
+     },
+     "m.txt: its 8259553 entries cost the program more than the 1 GiB it is sure to load for all "
+     "26 files"},
+};
+
+class CheckUnloadable : public ToolTest, public testing::WithParamInterface<UnloadableCase> {};
+
+// A file the program cannot load fails the check, with a line that says
+// why; the other files are checked as ever.
+TEST_P(CheckUnloadable, SaysWhyTheProgramCannotLoadTheFile) {
+    writeEmptyWordFiles(folder_ / "words", 'm');
+    GetParam().make(folder_ / "words" / "m.txt");
+    ASSERT_FALSE(HasFatalFailure());
+    ToolRun run = runTool({"check", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("\n" + GetParam().report));
+    EXPECT_THAT(run.out, HasSubstr("n.txt: 0 entries, ok"));
+    EXPECT_THAT(run.out, HasSubstr("check: FAILED: 1 of 26 files have problems"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CheckUnloadable, testing::ValuesIn(kUnloadable),
+                         [](const testing::TestParamInfo<UnloadableCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Entries of one byte, "x##" in x.txt, spread over the 26 files, that cost
+// the program cost to load: the last one's meaning makes up the rest.
+void writeFolderOfCost(const fs::path& words, std::uint64_t cost) {
+    const std::uint64_t entries = cost / (1 + kProgramEntryCost) - 1;
+    std::uint64_t rest = cost - entries * (1 + kProgramEntryCost) - kProgramEntryCost - 1;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        std::string bytes;
+        std::uint64_t here = entries / kLetterCount + (letter == 0 ? entries % kLetterCount : 0);
+        for (std::uint64_t i = 0; i < here; ++i) (bytes += letterAt(letter)) += "##";
+        if (letter == kLetterCount - 1) bytes += "z#" + std::string(rest, 'z') + "#";
+        writeBytes(words / (std::string(1, letterAt(letter)) + ".txt"), bytes);
     }
+}
+
+// The program is sure to load a folder that costs it at most
+// kMostWordFolderCost, and not one that costs a byte more.
+TEST_F(ToolTest, CheckHoldsTheFolderToWhatTheProgramIsSureToLoad) {
+    writeFolderOfCost(folder_ / "words", kMostWordFolderCost);
+    ToolRun run = runTool({"check", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("check: ok: 8323580 words"));
+
+    writeFolderOfCost(folder_ / "words", kMostWordFolderCost + 1);
+    run = runTool({"check", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("z.txt: 320138 entries, ok"));
+    EXPECT_THAT(run.out,
+                HasSubstr("check: FAILED: the 8323580 entries cost the program 1073741825 bytes to "
+                          "load (their words and meanings and 128 bytes each), more than the 1 GiB "
+                          "it is sure to load: the program may stop with \"Importing Words "
+                          "Failed\"\n"));
 }
 
 }  // namespace

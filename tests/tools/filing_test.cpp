@@ -10,17 +10,23 @@
 
 namespace {
 
-// The meaning filed for one entry of a source, in UTF-8.
-std::string filedMeaning(SourceEntry entry) {
+// The entry filed for one entry of a source, in UTF-8.
+Entry filedEntry(SourceEntry entry) {
     Conversion conversion;
     EXPECT_TRUE(openConversion(CodePage{0, true}, conversion));
     std::vector<SourceEntry> entries;
     entries.push_back(std::move(entry));
-    Filing filing = fileSource(std::move(entries), conversion);
+    Filing filing;
+    std::string problem;
+    EXPECT_TRUE(fileSource(std::move(entries), conversion, filing, problem)) << problem;
     for (const LetterList& list : filing.letters) {
-        if (!list.empty()) return list[0].meaning;
+        if (!list.empty()) return list[0];
     }
-    return "(not filed)";
+    return {"(not filed)", "(not filed)"};
+}
+
+std::string filedMeaning(SourceEntry entry) {
+    return filedEntry(std::move(entry)).meaning;
 }
 
 // A synonym shares its record's meaning; that meaning opens with the
@@ -91,6 +97,21 @@ TEST(Filing, OpensARespelledHeadwordsMeaningWithItsSpelling) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(filedMeaning({c.headword, c.meaning, std::nullopt}), c.filed) << c.headword;
+}
+
+// A headword of any source, not only a word list's: a NUL would cut it
+// short in the list box, and no control byte shows as anything a reader
+// could type; a zero-width no-break space shows as nothing.
+TEST(Filing, TakesControlBytesInAHeadwordForWhiteSpace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("qu\0ill", 6), "qu ill"},
+        {std::string("quill\x1B[2J\x07\0", 11), "quill [2j"},
+        {"\x01\x02quill pen\x1F", "quill pen"},
+        {"\xEF\xBB\xBFqu\xEF\xBB\xBFill", "quill"},
+    };
+    for (const auto& [raw, word] : cases)
+        EXPECT_EQ(filedEntry({raw, "a feather", std::nullopt}).word, word)
+            << testing::PrintToString(raw);
 }
 
 }  // namespace

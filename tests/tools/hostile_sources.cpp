@@ -1,7 +1,15 @@
 #include "tests/tools/hostile_sources.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <fstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/stardict_fixture.h"
@@ -79,6 +87,87 @@ Database hugeGlossDatabase() {
     db.data[kNoun].add("pen", "06 n 01 pen 0 000 | " + std::string(kHugeText, 'g'));
     return db;
 }
+
+// A FIFO where a word list is given, that nothing writes to: reading it waits
+// for ever. On Windows a named pipe waiting for its client is that FIFO: it
+// is left open until the test program ends.
+std::vector<std::string> fifoWordList(const fs::path& dir) {
+#ifdef _WIN32
+    static int pipes = 0;
+    std::string name = "\\\\.\\pipe\\wordquill-test-" + std::to_string(GetCurrentProcessId()) +
+                       "-" + std::to_string(++pipes);
+    HANDLE pipe = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                   1, 0, 0, 0, nullptr);
+    EXPECT_NE(pipe, INVALID_HANDLE_VALUE) << name;
+    fs::create_directories(dir);
+    return tsv(name);
+#else
+    fs::create_directories(dir);
+    EXPECT_EQ(mkfifo((dir / "fifo.tsv").c_str(), 0600), 0);
+    return tsv(dir / "fifo.tsv");
+#endif
+}
+
+// A device where a word list is given, one that reads as an empty file or
+// as zero bytes without end.
+std::vector<std::string> deviceWordList(const fs::path& dir) {
+    fs::create_directories(dir);
+#ifdef _WIN32
+    return tsv("NUL");
+#else
+    return tsv("/dev/zero");
+#endif
+}
+
+#ifndef _WIN32
+// Puts a FIFO in the place of file.
+void makeFifo(const fs::path& file) {
+    fs::remove(file);
+    EXPECT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+}
+#endif
+
+// text in UTF-16 as Notepad saves a list as "Unicode" (little-endian) or
+// "Unicode big endian": its byte-order mark first.
+std::string utf16Bytes(std::u16string_view text, bool bigEndian, bool withMark = true) {
+    std::string bytes;
+    auto put = [&](char16_t unit) {
+        char high = static_cast<char>(unit >> 8);
+        char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    if (withMark) put(u'\xFEFF');
+    for (char16_t unit : text) put(unit);
+    return bytes;
+}
+
+// A list as a Windows user writes it: CR LF line breaks, none after the
+// last line, a letter beyond ASCII, the euro sign and a character beyond the
+// 16 bits of one UTF-16 unit (which code page 1252 has no place for).
+const std::u16string_view kNotepadList =
+    u"caf\u00E9\tcoffee, \u20AC 2\r\nquill\ta pen \U0001F58B\r\n\r\nna\u00EFve\tinnocent";
+const std::vector<ExpectedWord> kNotepadWords = {
+    {"caf\xE9", "coffee, \x80 2"}, {"quill", "a pen ?"}, {"na\xEFve", "innocent"}};
+
+// A source run as the program users get too, as a process of its own, not
+// only in-process.
+HostileSource alsoAsProgram(HostileSource source) {
+    source.asProgramToo = true;
+    return source;
+}
+
+// A source that builds, with every word its words folder must then hold.
+HostileSource building(HostileSource source, std::vector<ExpectedWord> words) {
+    source.status = 0;
+    source.words = std::move(words);
+    return source;
+}
+
+// A StarDict name that would clear the terminal and retitle its window,
+// then go on on a line of its own, were it shown as it is.
+const char kEscapingName[] = "q\x1B]0;PWNED\x07\x1B[2J\nnext line";
+const char kEscapingNameShown[] = "\"q\\x1B]0;PWNED\\x07\\x1B[2J\\nnext line\"";
 
 // A word list that reads well, and one whose first line is no entry.
 std::vector<std::string> goodList(const fs::path& dir) {
@@ -304,6 +393,185 @@ const std::vector<HostileSource> kSources = {
          return wordnet(dir);
      },
      {"index.noun line 3: more than 65536 fields"}},
+
+    // What is no file, where a file of a source should be: refused before
+    // it is read, since reading it would wait for ever or never end.
+    alsoAsProgram(
+        {"WordListThatIsAFifo", fifoWordList, {": is a FIFO (a named pipe), not a file"}}),
+    alsoAsProgram({"WordListThatIsADevice", deviceWordList, {": is a device, not a file"}}),
+    alsoAsProgram({"WordListThatIsAFolder",
+                   [](const fs::path& dir) {
+                       fs::create_directories(dir / "list.tsv");
+                       return tsv(dir / "list.tsv");
+                   },
+                   {"list.tsv: is a folder, not a file"}}),
+    alsoAsProgram({"DictdDefinitionsThatAreAFolder",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "pen.index", "quill\tA\tBA\n");
+                       fs::create_directories(dir / "pen.dict");
+                       return dictd(dir / "pen.index");
+                   },
+                   {"pen.dict: is a folder, not a file"}}),
+#ifndef _WIN32
+    {"DictdIndexThatIsAFifo",
+     [](const fs::path& dir) {
+         writeDictd(dir / "pen", {{"quill", "a pen made from a feather"}}, false);
+         makeFifo(dir / "pen.index");
+         return dictd(dir / "pen.index");
+     },
+     {"pen.index: is a FIFO (a named pipe), not a file"}},
+    {"StarDictIfoThatIsAFifo",
+     [](const fs::path& dir) {
+         fs::path ifo = writeOneRecord(dir / "pen");
+         makeFifo(ifo);
+         return stardict(ifo);
+     },
+     {"pen.ifo: is a FIFO (a named pipe), not a file"}},
+    {"StarDictSynonymsThatAreAFifo",
+     [](const fs::path& dir) {
+         StarDictLayout layout;
+         layout.synonyms = {{"pen", 0}};
+         fs::path ifo = writeOneRecord(dir / "pen", layout);
+         makeFifo(dir / "pen.syn");
+         return stardict(ifo);
+     },
+     {"pen.syn: is a FIFO (a named pipe), not a file"}},
+    {"StarDictDataThatIsADevice",
+     [](const fs::path& dir) {
+         fs::path ifo = writeOneRecord(dir / "pen");
+         fs::remove(dir / "pen.dict");
+         fs::create_symlink("/dev/zero", dir / "pen.dict");
+         return stardict(ifo);
+     },
+     {"pen.dict: is a device, not a file"}},
+    {"WordNetExceptionsThatAreAFifo",
+     [](const fs::path& dir) {
+         Database db;
+         db.data[kNoun].add("pen", "06 n 01 pen 0 000 | a pen made from a feather");
+         db.lemma(kNoun, "quill", {"pen"});
+         db.write(dir);
+         makeFifo(dir / "verb.exc");
+         return wordnet(dir);
+     },
+     {"verb.exc: is a FIFO (a named pipe), not a file"}},
+#endif
+
+    // Sources that give no word: building them would empty the words folder.
+    alsoAsProgram({"EmptyWordList",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "empty.tsv", "");
+                       return tsv(dir / "empty.tsv");
+                   },
+                   {"empty.tsv: gives no word: it holds no entries"}}),
+    {"DictdOfItsOwnEntriesOnly",
+     [](const fs::path& dir) {
+         writeDictd(dir / "info",
+                    {{"00-database-info", "made by a test\n"}, {"00-database-utf8", "\n"}}, false);
+         return dictd(dir / "info.index");
+     },
+     {"info.index: gives no word: it holds no entries"}},
+    {"WordListWithoutHeadwordsAToZ",
+     [](const fs::path& dir) {
+         writeBytes(dir / "digits.tsv", "9lives\tof a cat\n\xCE\xB1\tgreek\n");
+         return tsv(dir / "digits.tsv");
+     },
+     {"digits.tsv: gives no word: none of its 2 entries has a headword that begins with a to z "
+      "(such as \"9lives\")"}},
+
+    // Lists saved by Notepad as "Unicode": built, as UTF-16.
+    alsoAsProgram(
+        building({"WordListFromNotepadInUtf16",
+                  [](const fs::path& dir) {
+                      writeBytes(dir / "notepad.tsv", utf16Bytes(kNotepadList, false));
+                      return tsv(dir / "notepad.tsv");
+                  },
+                  {"read 3 entries", "read it as UTF-16 little-endian text, by its byte-order mark",
+                   "wrote 3 words"}},
+                 kNotepadWords)),
+    alsoAsProgram(
+        building({"WordListFromNotepadInUtf16BigEndian",
+                  [](const fs::path& dir) {
+                      writeBytes(dir / "notepad.tsv", utf16Bytes(kNotepadList, true));
+                      return tsv(dir / "notepad.tsv");
+                  },
+                  {"read 3 entries", "read it as UTF-16 big-endian text, by its byte-order mark",
+                   "wrote 3 words"}},
+                 kNotepadWords)),
+    alsoAsProgram({"WordListFromNotepadWithALineWithoutItsTab",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "notepad.tsv",
+                                  utf16Bytes(u"quill\ta pen\r\n\r\nno tab here\r\nquire\tpaper\r\n",
+                                             false));
+                       return tsv(dir / "notepad.tsv");
+                   },
+                   {"notepad.tsv line 3: no tab between the word and its meaning"}}),
+    alsoAsProgram({"WordListInUtf16WithoutItsMark",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "nomark.tsv", utf16Bytes(kNotepadList, false, false));
+                       return tsv(dir / "nomark.tsv");
+                   },
+                   {"nomark.tsv: looks like UTF-16 without a byte-order mark",
+                    "save it as UTF-8, or as UTF-16 with its byte-order mark"}}),
+
+    // Names that would reach the terminal as escape sequences and line breaks.
+    {"StarDictRecordNameOfEscapes",
+     [](const fs::path& dir) {
+         StarDictLayout layout;
+         layout.sameTypes = true;
+         fs::path ifo = writeStarDict(dir / "esc", {{kEscapingName, {{'m', "a pen"}}}}, layout);
+         writeBytes(dir / "esc.dict", "");  // the record's data lies past its end
+         return stardict(ifo);
+     },
+     {std::string("esc.idx: record 0 (") + kEscapingNameShown + "): its data lies beyond"}},
+    {"StarDictSynonymNameOfEscapes",
+     [](const fs::path& dir) {
+         StarDictLayout layout;
+         layout.synonyms = {{kEscapingName, 7}};
+         return stardict(writeOneRecord(dir / "esc", layout));
+     },
+     {std::string("esc.syn: synonym 0 (") + kEscapingNameShown +
+      "): it names record 7, past the index's last"}},
+
+    // Text that grows as it is written: each "#" becomes "No.", three bytes.
+    {"WordListOfHashesTripledPastTheEntryBound",
+     [](const fs::path& dir) {
+         writeBytes(dir / "hashes.tsv", "hash\t" + std::string(6 * kMiB, '#') + "\n");
+         return tsv(dir / "hashes.tsv");
+     },
+     {"hashes.tsv: the entry \"hash\" takes more than 16 MiB as written (in code page 1252, "
+      "each \"#\" as \"No.\")"}},
+    {"DictdOfHashesTripledPastTheSourceBound",
+     [](const fs::path& dir) {
+         // 40 entries of 5 MiB are 200 MiB as read, 600 MiB as written.
+         std::string index;
+         for (int i = 0; i < 40; ++i)
+             index += "hash" + std::to_string(i) + "\tA\t" + dictdNumber(5 * kMiB) + "\n";
+         writeBytes(dir / "hashes.index", index);
+         writeBytes(dir / "hashes.dict.dz", gzipped(std::string(5 * kMiB, '#')));
+         return dictd(dir / "hashes.index");
+     },
+     {"hashes.index: its entries take more than 512 MiB as written (in code page 1252, each "
+      "\"#\" as \"No.\")"}},
+    // Each entry counts 128 bytes besides its text, in the native and the
+    // 32-bit tool alike: 4,098,251 entries of three bytes fit in 512 MiB, the
+    // next does not.
+    {"WordListOfShortEntriesPastTheSourceBound",
+     [](const fs::path& dir) {
+         std::string list;
+         for (int i = 0; i < 4'100'000; ++i) list += "a\tb\n";
+         writeBytes(dir / "short.tsv", list);
+         return tsv(dir / "short.tsv");
+     },
+     {"short.tsv line 4098252: its entries take more than 512 MiB"}},
+    {"WordListOfEqualHeadwordsMergedPastTheEntryBound",
+     [](const fs::path& dir) {
+         std::string list;
+         for (char last : {'1', '2', '3'})
+             list += "quill\t" + std::string(6 * kMiB, 'q') + last + "\n";
+         writeBytes(dir / "equal.tsv", list);
+         return tsv(dir / "equal.tsv");
+     },
+     {"equal.tsv: the entries of the word \"quill\" take more than 16 MiB merged into one"}},
 
     // The output folder. A link and "..": the folder beside the link's
     // target, where a name is a folder, not the folder the path reads as.

@@ -4,22 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/build_expectations.h"
 #include "tests/tools/tool_test_support.h"
 
 // Dictionaries as a stranger on the web might hand them to the tool: files
 // that inflate to gigabytes, claim gigabytes, or point many entries at one
-// huge text. Each is written at run time and takes little disk: large files
-// are sparse, and gzip bombs are one small member written again and again.
-// The hostile source test builds each one; hostile-sources writes them for
-// bench/hostile_sources.sh. Then the output folder under hostile conditions:
-// reached through a link and "..", written by two builds at once, a build
-// stopped or killed there, the source's own folder, a Windows device name.
+// huge text; a FIFO or a device where a file should be, a source that gives
+// no word, names that hold escape sequences; and the lists a Windows user
+// writes, saved by Notepad as UTF-16. Each is written at run time and takes
+// little disk: large files are sparse, and gzip bombs are one small member
+// written again and again. The hostile source test builds each one (some
+// also as the program users get, a process of its own); hostile-sources
+// writes them for bench/hostile_sources.sh. Then the output folder under
+// hostile conditions: reached through a link and "..", written by two builds
+// at once, a build stopped or killed there, the source's own folder, a
+// Windows device name.
 struct HostileSource {
     const char* name;  // also the test case's name
     // Writes the source into dir; returns the build's source arguments, such
     // as {"--dictd", "DIR/bomb.index"}.
     std::vector<std::string> (*write)(const std::filesystem::path& dir);
-    // What the build's one line of message holds: the file and the problem.
+    // What the build's one line of message holds: the file and the problem;
+    // for a source that builds, lines its report holds.
     std::vector<std::string> expected;
     // For a hostile output folder: lays out what is around OUT in parent
     // (which the test holds to be the same byte for byte after the build) and
@@ -31,6 +37,11 @@ struct HostileSource {
     ToolRun (*run)(const std::vector<std::string>& args,
                    const std::filesystem::path& dir) = nullptr;
     int status = 1;  // the build's exit status
+    // For a source that builds (status 0), every word the words folder must
+    // then hold.
+    std::vector<ExpectedWord> words = {};
+    // Built as the program users get too, as a process of its own.
+    bool asProgramToo = false;
 };
 
 const std::vector<HostileSource>& hostileSources();

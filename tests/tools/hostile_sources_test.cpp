@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
+#include <string>
 
 #include "sources/source.h"
 #include "sources/source_limits.h"
-#include "tests/tools/hostile_sources.h"
+#include "tests/tools/hostile_build.h"
+#include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
-
-namespace fs = std::filesystem;
 
 // Names the case in gtest's messages instead of dumping its bytes.
 void PrintTo(const HostileSource& source, std::ostream* out) {
@@ -18,50 +16,50 @@ void PrintTo(const HostileSource& source, std::ostream* out) {
 
 namespace {
 
-using testing::HasSubstr;
-using testing::StartsWith;
+std::string caseName(const testing::TestParamInfo<HostileSource>& info) {
+    return info.param.name;
+}
 
 class HostileBuild : public ToolTest, public testing::WithParamInterface<HostileSource> {};
 
-// Whatever the source claims or inflates to, the build stops at a bound with
-// one line saying which file passed which bound, exit status 1, and leaves
-// --out as it was; and whatever meets the output folder, the build ends with
-// one line saying why, and leaves --out and the folder it is in as they were.
+// Whatever the source claims or inflates to, or whatever stands in the
+// place of its files, the build stops with one printable line saying which
+// file has which problem, exit status 1, and leaves --out as it was; and
+// whatever meets the output folder, the build ends with one line saying why,
+// and leaves --out and the folder it is in as they were.
 TEST_P(HostileBuild, EndsWithOneMessageAndStatusOneAndLeavesOutAsItWas) {
-    const HostileSource& source = GetParam();
-    std::vector<std::string> args = {"build"};
-    for (const std::string& arg : source.write(folder_ / "source")) args.push_back(arg);
-    ASSERT_FALSE(HasFatalFailure());
-    const fs::path parent = folder_ / "parent";
-    std::string out = (parent / "words").string();
-    if (source.out != nullptr) {
-        fs::create_directories(parent);
-        out = source.out(parent);
-        if (out.empty()) GTEST_SKIP() << "this system cannot make the case";
-    } else {
-        writeKnownWords(out);
-    }
-    const std::map<std::string, std::string> before = listFolder(parent);
-    args.push_back("--out");
-    args.push_back(out);
-
-    ToolRun run = source.run != nullptr ? source.run(args, folder_) : runTool(args);
-
-    EXPECT_EQ(run.status, source.status) << run.out;
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, StartsWith("wordquill-words build: "));
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    for (const std::string& words : source.expected) EXPECT_THAT(run.err, HasSubstr(words));
-    const std::map<std::string, std::string> after = listFolder(parent);
-    EXPECT_TRUE(after == before) << "before:\n"
-                                 << describeListing(before) << "after:\n"
-                                 << describeListing(after);
+    expectSoundBuild(GetParam(), folder_, runTool);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, HostileBuild, testing::ValuesIn(hostileSources()),
-                         [](const testing::TestParamInfo<HostileSource>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sources, HostileBuild, testing::ValuesIn(hostileSourcesThat(false)),
+                         caseName);
+
+using HostileBuildBuilds = HostileBuild;
+
+// A source that only looks odd builds: its words are written, the report
+// says how it was read, and the user's own files stay as they were.
+TEST_P(HostileBuildBuilds, WritesItsWordsAndKeepsTheUsersFiles) {
+    expectSoundBuild(GetParam(), folder_, runTool);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, HostileBuildBuilds, testing::ValuesIn(hostileSourcesThat(true)),
+                         caseName);
+
+using HostileProgram = HostileBuild;
+
+// The program users get (under Wine wordquill-words.exe), as a process of its
+// own, ends as the tool in-process does on the sources a user meets most:
+// Notepad's UTF-16 lists, and what is no file where a file should be.
+TEST_P(HostileProgram, EndsAsTheToolInProcessDoes) {
+    expectSoundBuild(GetParam(), folder_, [&](const std::vector<std::string>& args) {
+        return runToolProcess(args, folder_ / "runs");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, HostileProgram, testing::ValuesIn(hostileSourcesForTheProgram()),
+                         caseName);
+
+using testing::HasSubstr;
 
 // Millions of empty entries take memory too: the bound on all entries counts
 // each entry's own SourceEntry besides its text, so that no more entries are

@@ -5,8 +5,12 @@
 #include <limits>
 #include <string>
 
+#include <vector>
+
+#include "text/control_bytes.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/utf16.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
@@ -32,6 +36,116 @@ TEST(Lines, LoseAByteOrderMarkOnlyAtTheStart) {
                               {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
                               {"", ""}};
     for (const TextCase& c : cases) EXPECT_EQ(withoutByteOrderMark(c.text), c.expected) << c.text;
+}
+
+// The lines of text, each without its end, and their numbers as a message
+// gives them.
+std::vector<std::string> linesOfAnyEnd(std::string_view text) {
+    std::vector<std::string> lines;
+    forEachLineOfAnyEnd(text, [&](std::string_view line, std::size_t number) {
+        lines.push_back(std::to_string(number) + ":" + std::string(line));
+        return true;
+    });
+    return lines;
+}
+
+TEST(Lines, EndInALineFeedACrLfOrALoneCarriageReturn) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOfAnyEnd("a\nb\r\nc\rd"), (Lines{"1:a", "2:b", "3:c", "4:d"}));
+    EXPECT_EQ(linesOfAnyEnd("a\r\n\r\nb\r\n"), (Lines{"1:a", "2:", "3:b"}));
+    EXPECT_EQ(linesOfAnyEnd("a\r\rb\n\rc"), (Lines{"1:a", "2:", "3:b", "4:", "5:c"}));
+    EXPECT_EQ(linesOfAnyEnd("\n"), (Lines{"1:"}));
+    EXPECT_EQ(linesOfAnyEnd("a\r"), (Lines{"1:a"}));
+    EXPECT_EQ(linesOfAnyEnd(""), (Lines{}));
+}
+
+// UTF-16 as Notepad saves it, little- or big-endian, made into UTF-8.
+TEST(Utf16, IsToldByItsMarkAndConvertedIntoUtf8) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextForm form;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"little-endian",
+         std::string("\xFF\xFE"
+                     "a\0\xE9\0\xAC\x20\r\0\n\0",
+                     12),
+         TextForm::kUtf16LittleEndian, "a\xC3\xA9\xE2\x82\xAC\r\n"},
+        {"big-endian", std::string("\xFE\xFF\0a\0\xE9\x20\xAC", 8), TextForm::kUtf16BigEndian,
+         "a\xC3\xA9\xE2\x82\xAC"},
+        {"a surrogate pair", std::string("\xFF\xFE\x3D\xD8\x8B\xDD", 6),
+         TextForm::kUtf16LittleEndian, "\xF0\x9F\x96\x8B"},
+        {"a high surrogate alone",
+         std::string("\xFF\xFE\x3D\xD8"
+                     "a\0",
+                     6),
+         TextForm::kUtf16LittleEndian,
+         "\xEF\xBF\xBD"
+         "a"},
+        {"a high surrogate last", std::string("\xFF\xFEz\0\x3D\xD8", 6),
+         TextForm::kUtf16LittleEndian, "z\xEF\xBF\xBD"},
+        {"a low surrogate alone", std::string("\xFE\xFF\xDD\x8B\0b", 6), TextForm::kUtf16BigEndian,
+         "\xEF\xBF\xBD"
+         "b"},
+        {"an odd last byte", std::string("\xFF\xFEz\0q", 5), TextForm::kUtf16LittleEndian,
+         "z\xEF\xBF\xBD"},
+        {"the mark alone", "\xFF\xFE", TextForm::kUtf16LittleEndian, ""},
+        {"a NUL character", std::string("\xFF\xFE\0\0", 4), TextForm::kUtf16LittleEndian,
+         std::string(1, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(textFormOf(c.bytes), c.form);
+        std::string utf8;
+        EXPECT_TRUE(utf16ToUtf8(c.bytes, c.form == TextForm::kUtf16BigEndian, 100, utf8));
+        EXPECT_EQ(utf8, c.utf8);
+    }
+}
+
+TEST(Utf16, StopsOnceTheUtf8WouldPassItsBound) {
+    const std::string bytes = std::string(
+        "\xFF\xFE\xAC\x20"
+        "a\0",
+        6);
+    std::string utf8;
+    EXPECT_TRUE(utf16ToUtf8(bytes, false, 4, utf8));
+    EXPECT_EQ(utf8,
+              "\xE2\x82\xAC"
+              "a");
+    utf8.clear();
+    EXPECT_FALSE(utf16ToUtf8(bytes, false, 3, utf8));
+}
+
+// Without a mark, UTF-16 is told by the zero byte of each ASCII character;
+// UTF-8 has no zero bytes but a stray one.
+TEST(Utf16, WithoutItsMarkIsToldByItsZeroBytes) {
+    const std::pair<std::string, TextForm> cases[] = {
+        {std::string("c\0a\0t\0\t\0p\0", 10), TextForm::kUtf16WithoutMark},
+        {std::string("\0c\0a\0t\0\t\0p", 10), TextForm::kUtf16WithoutMark},
+        {std::string("\xE9\0t\0\xE9\0\t\0\x1A\x04", 10), TextForm::kUtf16WithoutMark},
+        {std::string("cat\tp\0et\n", 10), TextForm::kUtf8},
+        {std::string("\0\0\0\0", 4), TextForm::kUtf8},
+        {"\xEF\xBB\xBF"
+         "cat\tpet",
+         TextForm::kUtf8},
+        {"c", TextForm::kUtf8},
+        {"", TextForm::kUtf8},
+    };
+    for (const auto& [bytes, form] : cases)
+        EXPECT_EQ(textFormOf(bytes), form) << testing::PrintToString(bytes);
+}
+
+// Every byte below 0x20 but tab, line feed and carriage return.
+TEST(ControlBytes, AreTheC0ControlsButTabAndTheLineBreaks) {
+    for (int byte = 0; byte < 256; ++byte) {
+        bool control = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+        EXPECT_EQ(isControlByte(static_cast<char>(byte)), control) << byte;
+    }
+    std::string text("a\0b\x1B[2J\tc\r\n\x7F\x85", 13);
+    EXPECT_EQ(replaceControlBytes(text), 2u);
+    EXPECT_EQ(text, "a b [2J\tc\r\n\x7F\x85");
 }
 
 // One definition for every reader and the filing: C's, in every locale, and

@@ -42,7 +42,10 @@ std::map<std::string, std::string> listFolder(const fs::path& dir) {
     std::map<std::string, std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
         std::string name = fs::relative(entry.path(), dir).generic_string();
-        entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+        // A FIFO or a device is never read: it would block, or never end.
+        entries[name] = entry.is_directory()      ? "<folder>"
+                        : entry.is_regular_file() ? readBytes(entry.path())
+                                                  : "<not a file>";
     }
     return entries;
 }

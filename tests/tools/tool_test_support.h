@@ -25,8 +25,8 @@ ToolRun runTool(const std::vector<std::string>& args);
 std::string gzipped(const std::string& bytes);
 
 // Everything under dir: each path inside it, with a file's bytes or a mark
-// ("<folder>") for a folder. Two listings are equal when nothing was added,
-// removed or changed.
+// for a folder ("<folder>") and for anything else, such as a FIFO ("<not a
+// file>"). Two listings are equal when nothing was added, removed or changed.
 std::map<std::string, std::string> listFolder(const std::filesystem::path& dir);
 
 // A listing as its paths and sizes, for a failure message that stays short

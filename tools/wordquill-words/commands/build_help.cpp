@@ -1,10 +1,12 @@
 #include "commands/build_help.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "sources/source_formats.h"
 #include "sources/source_limits.h"
+#include "store/load_limits.h"
 #include "text/lines.h"
 
 namespace {
@@ -63,36 +65,51 @@ const char kCodePage[] =
 
 const char kRules[] =
     "Headwords: white space at either end is dropped and inner runs of white space\n"
-    "(space, tab, line breaks, vertical tab, form feed) become one space; they are\n"
-    "written in lower case (Unicode's: \"SCH\xC3\x96N\" is \"sch\xC3\xB6n\"), without a leading\n"
-    "apostrophe, and a first letter with a diacritic or a ligature is written as\n"
-    "its base letters, since the program finds words by the letters a to z typed\n"
-    "first: \"\xC3\xBC"
-    "ber\" is found by typing \"uber\", \"\xC3\xA9tude\" by \"etude\", \"\xC5\x93uvre\" by\n"
-    "\"oeuvre\", \"'neath\" by \"neath\". The meaning of such a word opens with the\n"
-    "headword as the source spells it, on a line of its own, unless the source's\n"
-    "definition opens with it already. A headword that still does not begin with\n"
-    "a to z (a digit, a sign, Greek or Cyrillic) has no word file: such headwords\n"
-    "are counted by kind, each once, and reported with examples. Entries with\n"
-    "equal headwords are merged into one, their meanings separated by an empty\n"
-    "line; a meaning equal to one already there is left out, and counted. A \"#\"\n"
-    "cannot stand in a word file: each one becomes \"No.\", counted. Line breaks in\n"
-    "meanings are written as CR LF, the only line break the meaning box shows.\n"
+    "(space, tab, line breaks, vertical tab, form feed and every other control\n"
+    "byte) become one space, and a zero-width no-break space (U+FEFF, a byte-order\n"
+    "mark) is left out; they are written in lower case (Unicode's: \"SCH\xC3\x96N\" is\n"
+    "\"sch\xC3\xB6n\"), without a leading apostrophe, and a first letter with a\n"
+    "diacritic or a ligature is written as its base letters, since the program\n"
+    "finds words by the letters a to z typed first: \"\xC3\xBC"
+    "ber\" is found by typing\n"
+    "\"uber\", \"\xC3\xA9tude\" by \"etude\", \"\xC5\x93uvre\" by \"oeuvre\", \"'neath\" by "
+    "\"neath\". The\n"
+    "meaning of such a word opens with the headword as the source spells it, on a\n"
+    "line of its own, unless the source's definition opens with it already. A\n"
+    "headword that still does not begin with a to z (a digit, a sign, Greek or\n"
+    "Cyrillic) has no word file: such headwords are counted by kind, each once, and\n"
+    "reported with examples. Entries with equal headwords are merged into one,\n"
+    "their meanings separated by an empty line; a meaning equal to one already\n"
+    "there is left out, and counted. A \"#\" cannot stand in a word file: each one\n"
+    "becomes \"No.\", counted. Line breaks in meanings are written as CR LF, the\n"
+    "only line break the meaning box shows.\n"
     "\n"
     "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
-    "a build reads at most 512 MiB from one file of a source (after inflating\n"
-    "gzip), 16 MiB for one entry (its word and meaning) and 512 MiB for all the\n"
-    "entries together. Each is several times what real dictionaries need: GCIDE\n"
-    "inflates to about 40 MB, FreeDict German-English and the Littr\xC3\xA9 to about\n"
-    "100 MB, the longest real entry (in the Littr\xC3\xA9) is about 120 KB, and GCIDE's\n"
-    "entries, the most text any source gives, take about 180 MB. A source beyond a\n"
-    "bound, or whose counts, offsets or lengths point past the end of its files,\n"
-    "ends the build with a message naming the file and the problem and exit\n"
-    "status 1, and nothing is written into OUT.\n";
+    "a build reads only regular files (a FIFO, a device or a folder is refused\n"
+    "unread), at most 512 MiB from one file of a source (after inflating gzip or\n"
+    "converting UTF-16), 16 MiB for one entry (its word and meaning) and 512 MiB\n"
+    "for all the entries together, each entry counting 128 bytes besides its text;\n"
+    "the bounds on entries hold on what is read and again on what is written\n"
+    "(converted, each \"#\" as \"No.\"). Each is several times what real\n"
+    "dictionaries need: GCIDE inflates to about 40 MB, FreeDict German-English and\n"
+    "the Littr\xC3\xA9 to about 100 MB, the longest real entry (in the Littr\xC3\xA9) is\n"
+    "about 120 KB, and GCIDE's entries, the most text any source gives, take about\n"
+    "180 MB. A source beyond a bound, whose counts, offsets or lengths point past\n"
+    "the end of its files, or that gives no word, ends the build with a message\n"
+    "naming the file and the problem and exit status 1, and nothing is written\n"
+    "into OUT.\n"
+    "\n"
+    "The 32-bit program reads each word file whole. It is sure to load word files\n"
+    "of at most 512 MiB each that cost it at most 1 GiB together (their words and\n"
+    "meanings and 128 bytes for each entry), and check fails a folder beyond that;\n"
+    "so whatever a build writes, the program loads. (Under Wine it loads one file\n"
+    "of up to about 1 GB, and 26 of up to about 1.9 GB together.)\n";
 
 static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
                   kMaxEntryBytes == std::size_t{16} << 20 &&
-                  kMaxSourceEntryBytes == std::size_t{512} << 20,
+                  kMaxSourceEntryBytes == std::size_t{512} << 20 && kEntryCost == 128 &&
+                  kMostWordFileBytes == std::uint64_t{512} << 20 &&
+                  kMostWordFolderCost == std::uint64_t{1} << 30 && kProgramEntryCost == 128,
               "the help names the bounds");
 
 // Where an option's text begins on its line.

@@ -1,11 +1,18 @@
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "commands/words_tool.h"
 #include "output/word_check.h"
+#include "output/word_file_bytes.h"
+#include "sources/regular_file.h"
+#include "sources/source_limits.h"
 #include "store/entry.h"
+#include "store/load_limits.h"
 #include "text/printable.h"
 
 namespace {
@@ -13,17 +20,32 @@ namespace {
 const char kCheckHelp[] =
     "usage: wordquill-words check DIR\n"
     "\n"
-    "Reads the word files DIR/a.txt to DIR/z.txt exactly as the program reads\n"
-    "words/a.txt to words/z.txt, and reports for each file its entries, every word\n"
-    "that does not begin with the file's letter, the first record that is out of\n"
-    "the order the search relies on, and bytes at the end that do not make a\n"
-    "complete record. The last line is the verdict. Exit status 0 only when the\n"
-    "program will load the folder and find every word in it.\n";
+    "Reads the word files DIR/a.txt to DIR/z.txt and parses them exactly as the\n"
+    "program parses words/a.txt to words/z.txt, and reports for each file its\n"
+    "entries, every word that does not begin with the file's letter or holds a NUL\n"
+    "byte (the list box shows it cut there), every meaning that holds one (the\n"
+    "meaning box shows it cut there), the first record that is out of the order\n"
+    "the search relies on, and bytes at the end that do not make a complete record.\n"
+    "The last line is the verdict. Exit status 0 only when the program will load\n"
+    "the folder, find every word in it and show it whole.\n"
+    "\n"
+    "The program reads each file whole, and is sure to load the folder when each\n"
+    "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
+    "1 GiB: the bytes of their words and meanings and 128 bytes for each entry.\n"
+    "A file beyond that is not read; a folder beyond that fails the check.\n";
+
+static_assert(kMostWordFileBytes == std::uint64_t{512} << 20 &&
+                  kMostWordFolderCost == std::uint64_t{1} << 30 && kProgramEntryCost == 128,
+              "the help names the bounds");
+
+// The ending of every line on a file or folder the program cannot load.
+const char kMayFail[] = ": the program may stop with \"Importing Words Failed\"";
+const char kFails[] = ": the program stops with \"Importing Words Failed\"";
 
 void reportFile(const WordFileCheck& check, std::ostream& out) {
     out << check.letter << ".txt: ";
     if (!check.readable) {
-        out << "cannot be read: the program stops with \"Importing Words Failed\"\n";
+        out << check.problem << "\n";
         return;
     }
     out << check.entries << (check.entries == 1 ? " entry" : " entries")
@@ -31,6 +53,15 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
     for (const WordFileCheck::Record& record : check.wrongLetter) {
         out << "  record " << record.number << ": " << printableWord(record.word)
             << " does not begin with " << check.letter << ": the program never finds it\n";
+    }
+    for (const WordFileCheck::Record& record : check.wordsWithNul) {
+        out << "  record " << record.number << ": " << printableWord(record.word)
+            << " holds a NUL byte: the list box shows it cut short, as "
+            << printableWord(record.word.substr(0, record.word.find('\0'))) << "\n";
+    }
+    for (const WordFileCheck::Record& record : check.meaningsWithNul) {
+        out << "  record " << record.number << ": the meaning of " << printableWord(record.word)
+            << " holds a NUL byte: the meaning box shows it cut short there\n";
     }
     if (check.orderBroken) {
         out << "  order breaks at record " << check.breakAfter.number << ": "
@@ -45,6 +76,48 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
         out << "  incomplete tail: " << check.tailBytes
             << " bytes after the last record's closing \"#\" are not a record\n";
     }
+}
+
+// Why the program cannot load file, when what it is tells so before it is
+// read: not a regular file, or larger than the program is sure to load.
+bool unloadable(const std::filesystem::path& file, std::string& problem) {
+    std::uintmax_t size = 0;
+    if (!regularFileSize(file, size, problem)) {
+        std::error_code code;
+        std::filesystem::file_status status = std::filesystem::status(file, code);
+        // Under Wine the program reads a device as an empty file or fails.
+        bool device = std::filesystem::is_character_file(status) ||
+                      std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
+        problem += device ? kMayFail : kFails;
+        return true;
+    }
+    if (size <= kMostWordFileBytes) return false;
+    problem = "holds " + std::to_string(size) + " bytes, more than the " +
+              describeBytes(kMostWordFileBytes) + " the program is sure to load" + kMayFail;
+    return true;
+}
+
+// Reads and checks the word file of letter, unless it is told beforehand
+// that the program cannot load it.
+WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
+    std::filesystem::path file = dir / wordFileName(letterIndex(letter));
+    std::string problem;
+    if (unloadable(file, problem)) return unloadableWordFile(letter, problem);
+    std::uintmax_t size = 0;
+    std::string bytes;
+    if (!readRegularFile(file, kMostWordFileBytes, bytes, size, problem))
+        return unloadableWordFile(letter, problem + kFails);
+    // Each "#" ends a word or a meaning: a file of more entries than the
+    // folder may cost is told before its entries are made.
+    std::uint64_t hashes = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '#'));
+    std::uint64_t leastCost = bytes.size() - hashes + hashes / 2 * kProgramEntryCost;
+    if (leastCost > kMostWordFolderCost) {
+        return unloadableWordFile(letter, "its " + std::to_string(hashes / 2) +
+                                              " entries cost the program more than the " +
+                                              describeBytes(kMostWordFolderCost) +
+                                              " it is sure to load for all 26 files" + kMayFail);
+    }
+    return checkWordFileBytes(letter, bytes);
 }
 
 }  // namespace
@@ -67,15 +140,24 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     std::size_t words = 0;
     int failedFiles = 0;
+    std::uint64_t cost = 0;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        WordFileCheck check = checkWordFile(dir, letterAt(letter));
+        WordFileCheck check = checkLetter(dir, letterAt(letter));
         reportFile(check, out);
         words += check.entries;
+        cost += loadCost(check);
         if (!passes(check)) ++failedFiles;
     }
     if (failedFiles > 0) {
         out << "check: FAILED: " << failedFiles << " of " << kLetterCount
             << " files have problems; the program will not find every word\n";
+        return kExitFailed;
+    }
+    if (cost > kMostWordFolderCost) {
+        out << "check: FAILED: the " << words << " entries cost the program " << cost
+            << " bytes to load (their words and meanings and " << kProgramEntryCost
+            << " bytes each), more than the " << describeBytes(kMostWordFolderCost)
+            << " it is sure to load" << kMayFail << "\n";
         return kExitFailed;
     }
     out << "check: ok: " << words << " words in " << kLetterCount

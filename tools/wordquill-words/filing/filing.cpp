@@ -7,8 +7,11 @@
 
 #include "filing/headword.h"
 #include "filing/pronunciation.h"
+#include "sources/source_limits.h"
 #include "store/byte_order.h"
+#include "store/load_limits.h"
 #include "text/normalisation.h"
+#include "text/printable.h"
 #include "text/unicode_letters.h"
 
 namespace {
@@ -72,14 +75,47 @@ void addFoldedExample(const Headword& headword,
     examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
 }
 
+// What a build writes counts against the bounds on entries (source_limits.h),
+// not only what it read: each "#" written as "No." and the conversion into
+// the code page make text longer. Within them the program is sure to load
+// the word files (store/load_limits.h).
+static_assert(kEntryCost >= kProgramEntryCost && kMaxSourceEntryBytes <= kMostWordFolderCost &&
+                  kMaxSourceEntryBytes <= kMostWordFileBytes,
+              "a build writes only word files the program is sure to load");
+
+// How a problem with what is written names it.
+std::string asWritten(const Conversion& conversion) {
+    return " as written (in " + describeCodePage(conversion.page) + ", each \"#\" as \"" +
+           kHashReplacement + "\")";
+}
+
+// Counts one entry as written; false, with problem set, past a bound.
+bool spendWritten(std::size_t& written, const Entry& entry, const Headword& headword,
+                  const Conversion& conversion, std::string& problem) {
+    std::size_t bytes = entry.word.size() + entry.meaning.size();
+    if (bytes > kMaxEntryBytes) {
+        problem = "the entry " + printableText(headword.spelling) + " takes more than " +
+                  describeBytes(kMaxEntryBytes) + asWritten(conversion);
+        return false;
+    }
+    if (bytes + kEntryCost > kMaxSourceEntryBytes - written) {
+        problem = "its entries take more than " + describeBytes(kMaxSourceEntryBytes) +
+                  asWritten(conversion) + ", far more than any real dictionary's";
+        return false;
+    }
+    written += bytes + kEntryCost;
+    return true;
+}
+
 // A headword as the conversion writes it: composed, so that a letter written
 // as a base letter and a mark is folded and compared as the one letter it is.
 std::string composedFor(const Conversion& conversion, std::string_view word) {
     return conversion.page.keepUtf8 ? std::string(word) : composedText(word);
 }
 
-void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
-                 FilingCounts& counts) {
+bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
+                 FilingCounts& counts, std::string& problem) {
+    std::size_t written = 0;
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
         Headword headword = normaliseHeadword(composedFor(conversion, raw.word));
@@ -100,12 +136,17 @@ void fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
             countSkipped(headword.typed, counts);
             continue;
         }
+        if (!spendWritten(written, entry, headword, conversion, problem)) return false;
         if (headword.firstLetterFolded && counts.foldedFirstLetters.insert(headword.typed).second)
             addFoldedExample(headword, counts.foldedExamples);
         if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
         letters[letter].push_back(std::move(entry));
     }
+    return true;
 }
+
+// What stands between the meanings of entries merged into one: an empty line.
+constexpr std::string_view kMeaningSeparator = "\r\n\r\n";
 
 // The meanings of a run of equal words being merged, kept apart so that one
 // holding an empty line itself is still told from another, and found by
@@ -134,40 +175,61 @@ void finishRun(MeaningRun& run, std::string& meaning) {
     if (run.parts.empty()) return;
     meaning = std::move(run.parts[0]);
     for (std::size_t i = 1; i < run.parts.size(); ++i) {
-        meaning += "\r\n\r\n";
+        meaning += kMeaningSeparator;
         meaning += run.parts[i];
     }
     run.parts.clear();
 }
 
 // list, sorted, with each run of equal words merged into its first entry.
-LetterList mergeEqualWords(LetterList& list, FilingCounts& counts) {
+// False, with problem set, when a merged entry passes the bound on one entry.
+bool mergeEqualWords(LetterList& list, FilingCounts& counts, const Conversion& conversion,
+                     std::string& problem) {
     LetterList merged;
     merged.reserve(list.size());
     MeaningRun run;
+    std::size_t runBytes = 0;  // the merged entry's, its word and meanings and their separators
+    auto finish = [&] {
+        if (merged.empty()) return true;
+        finishRun(run, merged.back().meaning);
+        if (runBytes <= kMaxEntryBytes) return true;
+        problem = "the entries of the word " + printableWord(merged.back().word) +
+                  " take more than " + describeBytes(kMaxEntryBytes) + " merged into one" +
+                  asWritten(conversion);
+        return false;
+    };
     for (Entry& entry : list) {
         if (merged.empty() || merged.back().word != entry.word) {
-            if (!merged.empty()) finishRun(run, merged.back().meaning);
+            if (!finish()) return false;
+            runBytes = entry.word.size() + entry.meaning.size();
             addPart(run, entry.meaning);
             merged.push_back(Entry{std::move(entry.word), {}});
             continue;
         }
         ++counts.merged;
-        if (!addPart(run, entry.meaning)) ++counts.repeatsDropped;
+        std::size_t bytes = entry.meaning.size() + kMeaningSeparator.size();
+        if (addPart(run, entry.meaning)) {
+            runBytes += bytes;
+        } else {
+            ++counts.repeatsDropped;
+        }
     }
-    if (!merged.empty()) finishRun(run, merged.back().meaning);
-    return merged;
+    if (!finish()) return false;
+    list = std::move(merged);
+    return true;
 }
 
-void sortAndMerge(WordStore& letters, FilingCounts& counts) {
+bool sortAndMerge(WordStore& letters, FilingCounts& counts, const Conversion& conversion,
+                  std::string& problem) {
     counts.filed = 0;
     for (LetterList& list : letters) {
         std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
             return ordersBefore(a.word, b.word);
         });
-        list = mergeEqualWords(list, counts);
+        if (!mergeEqualWords(list, counts, conversion, problem)) return false;
         counts.filed += list.size();
     }
+    return true;
 }
 
 }  // namespace
@@ -178,10 +240,10 @@ std::size_t skippedCount(const FilingCounts& counts) {
     return total;
 }
 
-Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion) {
-    Filing filing;
-    fileEntries(entries, conversion, filing.letters, filing.counts);
+bool fileSource(std::vector<SourceEntry> entries, Conversion& conversion, Filing& filing,
+                std::string& problem) {
+    filing = Filing{};
+    bool filed = fileEntries(entries, conversion, filing.letters, filing.counts, problem);
     std::vector<SourceEntry>().swap(entries);
-    sortAndMerge(filing.letters, filing.counts);
-    return filing;
+    return filed && sortAndMerge(filing.letters, filing.counts, conversion, problem);
 }

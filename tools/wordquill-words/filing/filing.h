@@ -67,5 +67,8 @@ struct Filing {
 // list is then sorted in the order the search relies on (ordersBefore), and
 // entries with equal words are merged into the first of them, their meanings
 // joined by an empty line, a meaning equal to one already kept left out.
-// The entries are freed as they are filed.
-Filing fileSource(std::vector<SourceEntry> entries, Conversion& conversion);
+// The entries are freed as they are filed. What is filed, as it will be
+// written, counts against the bounds on entries of source_limits.h; past one
+// the filing stops, problem says which, and false is returned.
+bool fileSource(std::vector<SourceEntry> entries, Conversion& conversion, Filing& filing,
+                std::string& problem);

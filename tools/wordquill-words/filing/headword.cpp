@@ -1,5 +1,6 @@
 #include "filing/headword.h"
 
+#include "text/control_bytes.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -18,12 +19,23 @@ std::size_t apostropheLength(std::string_view word) {
     return 0;
 }
 
+// The zero-width no-break space, U+FEFF: a byte-order mark that stands
+// where files were joined, nothing a headword shows.
+constexpr std::string_view kZeroWidthNoBreakSpace = "\xEF\xBB\xBF";
+
 std::string normaliseSpace(std::string_view raw) {
     std::string word;
     word.reserve(raw.size());
     bool spacePending = false;
-    for (char c : raw) {
-        if (isWhiteSpace(c)) {
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        char c = raw[i];
+        if (raw.compare(i, kZeroWidthNoBreakSpace.size(), kZeroWidthNoBreakSpace) == 0) {
+            i += kZeroWidthNoBreakSpace.size() - 1;
+            continue;
+        }
+        // A control byte shows as nothing a reader could type; a NUL would
+        // cut the word short in the list box.
+        if (isWhiteSpace(c) || isControlByte(c)) {
             spacePending = !word.empty();
             continue;
         }

@@ -1,12 +1,10 @@
 #include "output/word_check.h"
 
-#include <cstdint>
-#include <system_error>
+#include <utility>
 
-#include "output/word_file_bytes.h"
 #include "store/byte_order.h"
 #include "store/entry.h"
-#include "store/import_words.h"
+#include "store/load_limits.h"
 #include "store/word_file.h"
 
 namespace {
@@ -23,8 +21,13 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry& entry = list[i];
         consumed += entry.word.size() + entry.meaning.size() + 2;
+        check.textBytes += entry.word.size() + entry.meaning.size();
         if (entry.word.empty() || entry.word[0] != letter)
             check.wrongLetter.push_back({i + 1, entry.word});
+        if (entry.word.find('\0') != std::string::npos)
+            check.wordsWithNul.push_back({i + 1, entry.word});
+        if (entry.meaning.find('\0') != std::string::npos)
+            check.meaningsWithNul.push_back({i + 1, entry.word});
         if (!check.orderBroken && i > 0 && ordersBefore(entry.word, list[i - 1].word)) {
             check.orderBroken = true;
             check.breakBefore = {i, list[i - 1].word};
@@ -44,30 +47,25 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
 
 }  // namespace
 
-WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter) {
-    std::filesystem::path file = dir / wordFileName(letterIndex(letter));
-    LetterList list;
-    WordFileCheck unreadable;
-    unreadable.letter = letter;
-    if (!readWordFile(file.string().c_str(), list)) return unreadable;
-    // The size only measures the tail: the records are what the program read.
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return unreadable;
-    return checkRecords(letter, list, size);
-}
-
 WordFileCheck checkWordFileBytes(char letter, std::string_view bytes) {
     LetterList list;
-    if (!parseWordFile(bytes.data(), bytes.size(), list)) {
-        WordFileCheck unreadable;
-        unreadable.letter = letter;
-        return unreadable;
-    }
+    if (!parseWordFile(bytes.data(), bytes.size(), list))
+        return unloadableWordFile(letter, "its entries do not fit in this computer's memory");
     return checkRecords(letter, list, bytes.size());
 }
 
+WordFileCheck unloadableWordFile(char letter, std::string problem) {
+    WordFileCheck check;
+    check.letter = letter;
+    check.problem = std::move(problem);
+    return check;
+}
+
 bool passes(const WordFileCheck& check) {
-    return check.readable && check.wrongLetter.empty() && !check.orderBroken &&
-           check.tailBytes == 0;
+    return check.readable && check.wrongLetter.empty() && check.wordsWithNul.empty() &&
+           check.meaningsWithNul.empty() && !check.orderBroken && check.tailBytes == 0;
+}
+
+std::uint64_t loadCost(const WordFileCheck& check) {
+    return check.textBytes + check.entries * kProgramEntryCost;
 }

@@ -1,23 +1,30 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What the program will make of one word file, read and parsed the way the
-// program reads it.
+// What the program will make of one word file, parsed the way the program
+// parses it.
 struct WordFileCheck {
     char letter = 'a';
-    bool readable = false;  // false: the program stops with "Importing Words Failed"
+    bool readable = false;  // false: the program cannot load it; problem says why
+    std::string problem;
     std::size_t entries = 0;
+    std::uint64_t textBytes = 0;  // the entries' words and meanings
 
     struct Record {
         std::size_t number = 0;  // from 1, in file order
         std::string word;
     };
     std::vector<Record> wrongLetter;  // words that do not begin with the letter
+    // Words that hold a NUL byte: the list box shows them cut short there.
+    std::vector<Record> wordsWithNul;
+    // Entries whose meaning holds a NUL byte: the meaning box shows it cut
+    // short there.
+    std::vector<Record> meaningsWithNul;
 
     bool orderBroken = false;  // the first record that orders before the one before it:
     Record breakBefore;        // the earlier record
@@ -30,11 +37,17 @@ struct WordFileCheck {
     bool tailIsUnclosedRecord = false;
 };
 
-// Reads dir/<letter>.txt as the program reads words/<letter>.txt.
-WordFileCheck checkWordFile(const std::filesystem::path& dir, char letter);
-
-// The same for the bytes of a word file, parsed as the program parses them.
+// Checks the bytes of the word file of letter, parsed as the program parses
+// them.
 WordFileCheck checkWordFileBytes(char letter, std::string_view bytes);
+
+// A file the program cannot load, and why.
+WordFileCheck unloadableWordFile(char letter, std::string problem);
 
 // True when the program loads the file and finds every word in it.
 bool passes(const WordFileCheck& check);
+
+// What the entries of a checked file cost the program to load, by the rule
+// of store/load_limits.h: their words and meanings and kProgramEntryCost
+// each.
+std::uint64_t loadCost(const WordFileCheck& check);

@@ -1,41 +1,21 @@
 #include "sources/source_file.h"
 
 #include <cstdint>
-#include <fstream>
 #include <system_error>
 
+#include "sources/regular_file.h"
 #include "sources/source_limits.h"
+#include "text/printable.h"
 
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-    std::error_code code;
-    if (std::filesystem::is_directory(file, code)) {
-        error = file.string() + ": is a directory, not a file";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be opened for reading";
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        error = file.string() + ": size cannot be told";
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(size) > kMaxSourceFileBytes) {
-        error = file.string() + ": holds " + std::to_string(size) + " bytes, more than the " +
-                describeBytes(kMaxSourceFileBytes) + " a dictionary's file may have";
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), size);
-    if (in.gcount() != size) {
-        error = file.string() + ": read failed";
-        return false;
-    }
-    return true;
+    std::uintmax_t size = 0;
+    std::string problem;
+    if (readRegularFile(file, kMaxSourceFileBytes, bytes, size, problem)) return true;
+    if (size > kMaxSourceFileBytes)
+        problem = "holds " + std::to_string(size) + " bytes, more than the " +
+                  describeBytes(kMaxSourceFileBytes) + " a dictionary's file may have";
+    error = file.string() + ": " + problem;
+    return false;
 }
 
 bool nameWithout(const std::string& file, std::string_view ending, std::string& base) {
@@ -52,6 +32,12 @@ std::filesystem::path findBeside(const std::string& base,
     for (const char* ending : endings) {
         if (std::filesystem::is_regular_file(base + ending, code)) return base + ending;
     }
+    // Something else of such a name is found too, so that reading it says
+    // what it is instead of its being passed over.
+    for (const char* ending : endings) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(base + ending, code)))
+            return base + ending;
+    }
     return {};
 }
 
@@ -65,7 +51,7 @@ std::string recordPlace(const std::string& file, const char* kind, std::size_t n
 
 std::string recordPlace(const std::string& file, const char* kind, std::size_t number,
                         std::string_view word) {
-    return recordPlace(file, kind, number) + " (\"" + std::string(word) + "\")";
+    return recordPlace(file, kind, number) + " (" + printableText(word) + ")";
 }
 
 std::string recordProblem(const std::string& file, const char* kind, std::size_t number,

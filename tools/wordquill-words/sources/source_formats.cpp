@@ -46,7 +46,11 @@ const std::vector<SourceFormat>& sourceFormats() {
          "a list written by hand, one \"word<TAB>meaning\" per line;\n"
          "in a meaning \\n is a line break, \\t a tab and \\\\ a\n"
          "backslash. Empty lines are skipped, and a line without a\n"
-         "tab is an error.\n",
+         "tab is an error. Lines end in LF, CR LF or a lone CR. The\n"
+         "list is UTF-8, or UTF-16 with its byte-order mark, as\n"
+         "Notepad saves \"Unicode\"; UTF-16 without one is refused.\n"
+         "A control byte but tab (NUL, ESC, ...) becomes a space,\n"
+         "counted.\n",
          readTsv},
     };
     return kFormats;

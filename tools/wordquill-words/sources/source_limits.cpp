@@ -22,13 +22,14 @@ bool withinEntryBound(std::size_t entryBytes, std::string& problem) {
 }  // namespace
 
 std::string describeBytes(std::size_t bytes) {
+    if (bytes > 0 && bytes % (std::size_t{1} << 30) == 0)
+        return std::to_string(bytes >> 30) + " GiB";
     if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
     return std::to_string(bytes) + " bytes";
 }
 
 bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem) {
-    return withinEntryBound(textBytes, problem) &&
-           spend(budget, textBytes + sizeof(SourceEntry), problem);
+    return withinEntryBound(textBytes, problem) && spend(budget, textBytes + kEntryCost, problem);
 }
 
 bool spendMoreText(SourceBudget& budget, std::size_t textBytes, std::size_t entrySoFar,

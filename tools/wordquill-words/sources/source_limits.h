@@ -16,11 +16,18 @@ constexpr std::size_t kMaxSourceFileBytes = std::size_t{512} << 20;
 // The most bytes of text one entry may carry, its word and meaning together.
 constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
 
-// The most memory all entries of a source may take together: their text and
-// a SourceEntry for each.
+// What one entry counts besides its text against kMaxSourceEntryBytes, the
+// same in the native and the 32-bit tool, so that both take the same
+// sources: more than a SourceEntry takes in either (104 bytes natively, 76
+// in 32 bits) and than an entry costs the program (store/load_limits.h).
+constexpr std::size_t kEntryCost = 128;
+static_assert(sizeof(SourceEntry) <= kEntryCost, "an entry costs what it counts, or less");
+
+// The most all entries of a source may take together: their text and
+// kEntryCost for each, as read and again as written into the word files.
 constexpr std::size_t kMaxSourceEntryBytes = std::size_t{512} << 20;
 
-// "512 MiB", for messages.
+// "512 MiB" or "1 GiB", for messages.
 std::string describeBytes(std::size_t bytes);
 
 // What the entries read so far take.

@@ -4,7 +4,9 @@
 
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
+#include "text/control_bytes.h"
 #include "text/lines.h"
+#include "text/utf16.h"
 
 namespace {
 
@@ -23,6 +25,34 @@ std::string unescapeMeaning(std::string_view text) {
     return meaning;
 }
 
+// The list's text in UTF-8: as it is, or converted from UTF-16 with its
+// byte-order mark, as Notepad saves "Unicode". A line of the report says so.
+bool textOf(const SourceFile& file, std::string& converted, std::string_view& text,
+            ReadSource& source, std::string& error) {
+    TextForm form = textFormOf(file.bytes);
+    if (form == TextForm::kUtf8) {
+        text = withoutByteOrderMark(file.bytes);
+        return true;
+    }
+    if (form == TextForm::kUtf16WithoutMark) {
+        error = file.name +
+                ": looks like UTF-16 without a byte-order mark (every other byte is zero); save "
+                "it as UTF-8, or as UTF-16 with its byte-order mark (Notepad's \"Unicode\")";
+        return false;
+    }
+    bool bigEndian = form == TextForm::kUtf16BigEndian;
+    if (!utf16ToUtf8(file.bytes, bigEndian, kMaxSourceFileBytes, converted)) {
+        error = file.name + ": takes more than the " + describeBytes(kMaxSourceFileBytes) +
+                " a dictionary's file may have once converted from UTF-16 into UTF-8";
+        return false;
+    }
+    text = converted;
+    source.readAs.push_back(std::string("read it as UTF-16 ") +
+                            (bigEndian ? "big-endian" : "little-endian") +
+                            " text, by its byte-order mark");
+    return true;
+}
+
 }  // namespace
 
 bool readTsv(const std::filesystem::path& file, ReadSource& source, std::string& error) {
@@ -33,22 +63,30 @@ bool readTsv(const std::filesystem::path& file, ReadSource& source, std::string&
 }
 
 bool readTsvFile(const SourceFile& file, ReadSource& source, std::string& error) {
+    std::string converted;
+    std::string_view text;
+    if (!textOf(file, converted, text, source, error)) return false;
     SourceBudget budget;
-    return forEachLine(
-        withoutByteOrderMark(file.bytes), [&](std::string_view line, std::size_t lineNumber) {
-            auto fail = [&](const std::string& problem) {
-                error = lineProblem(file.name, lineNumber, problem);
-                return false;
-            };
-            line = withoutCarriageReturn(line);
-            if (line.empty()) return true;
-            std::size_t tab = line.find('\t');
-            if (tab == std::string_view::npos)
-                return fail("no tab between the word and its meaning");
-            std::string problem;
-            if (!spendEntry(budget, line.size(), problem)) return fail(problem);
-            source.entries.push_back(
-                {std::string(line.substr(0, tab)), unescapeMeaning(line.substr(tab + 1)), {}});
-            return true;
-        });
+    std::size_t controlBytes = 0;
+    bool read = forEachLineOfAnyEnd(text, [&](std::string_view view, std::size_t lineNumber) {
+        auto fail = [&](const std::string& problem) {
+            error = lineProblem(file.name, lineNumber, problem);
+            return false;
+        };
+        if (view.empty()) return true;
+        std::size_t tab = view.find('\t');
+        if (tab == std::string_view::npos) return fail("no tab between the word and its meaning");
+        std::string problem;
+        if (!spendEntry(budget, view.size(), problem)) return fail(problem);
+        std::string line(view);
+        controlBytes += replaceControlBytes(line);
+        source.entries.push_back(
+            {line.substr(0, tab), unescapeMeaning(std::string_view(line).substr(tab + 1)), {}});
+        return true;
+    });
+    if (!read) return false;
+    source.found.push_back("replaced " + std::to_string(controlBytes) +
+                           " control bytes by spaces (NUL, ESC and the other bytes below 0x20 "
+                           "but tab and the line breaks)");
+    return true;
 }

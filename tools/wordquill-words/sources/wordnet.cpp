@@ -16,6 +16,7 @@
 #include "sources/wordnet_synset.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/printable.h"
 #include "text/white_space.h"
 
 namespace {
@@ -115,7 +116,7 @@ bool addIndexLine(WordNet& wordNet, std::size_t part, std::string_view data, std
         if (read != SynsetRead::kRead) {
             problem = (read == SynsetRead::kNoSynsetThere ? "no synset at offset "
                                                           : "the synset at offset ") +
-                      std::string(fields[i]) + " of data." + kPartsOfSpeech[part].fileName +
+                      printableText(fields[i]) + " of data." + kPartsOfSpeech[part].fileName +
                       (read == SynsetRead::kNoSynsetThere ? "" : " is not a synset line");
             return false;
         }

@@ -1,0 +1,90 @@
+#include "tests/tools/hostile_build.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// A message is one line of text that a terminal shows as it is (ended, on
+// Windows, by the CR LF of a program's text mode).
+bool isOnePrintableLine(std::string text) {
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.erase(text.size() - 2, 1);
+    return !text.empty() && text.back() == '\n' &&
+           std::none_of(text.begin(), text.end() - 1,
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+void expectFailure(const HostileSource& source, const ToolRun& run) {
+    EXPECT_EQ(run.status, source.status) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, StartsWith("wordquill-words build: "));
+    EXPECT_TRUE(isOnePrintableLine(run.err)) << testing::PrintToString(run.err);
+    for (const std::string& words : source.expected) EXPECT_THAT(run.err, HasSubstr(words));
+}
+
+void expectBuild(const HostileSource& source, const ToolRun& run, const fs::path& out) {
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const std::string& line : source.expected) EXPECT_THAT(run.out, HasSubstr(line));
+    expectBuiltWords(out, source.words);
+}
+
+}  // namespace
+
+std::vector<HostileSource> hostileSourcesThat(bool build) {
+    std::vector<HostileSource> chosen;
+    for (const HostileSource& source : hostileSources()) {
+        if ((source.status == 0) == build) chosen.push_back(source);
+    }
+    return chosen;
+}
+
+std::vector<HostileSource> hostileSourcesForTheProgram() {
+    std::vector<HostileSource> chosen;
+    for (const HostileSource& source : hostileSources()) {
+        if (source.asProgramToo) chosen.push_back(source);
+    }
+    return chosen;
+}
+
+void expectSoundBuild(const HostileSource& source, const fs::path& folder, const ToolRunner& run) {
+    std::vector<std::string> args = {"build"};
+    for (const std::string& arg : source.write(folder / "source")) args.push_back(arg);
+    ASSERT_FALSE(testing::Test::HasFailure());
+    const fs::path parent = folder / "parent";
+    std::string out = (parent / "words").string();
+    if (source.out != nullptr) {
+        fs::create_directories(parent);
+        out = source.out(parent);
+        if (out.empty()) GTEST_SKIP() << "this system cannot make the case";
+    } else {
+        writeKnownWords(out);
+        writeBytes(parent / "my list.tsv", "quire\ttwenty-four sheets\n");
+    }
+    const std::map<std::string, std::string> before = listFolder(parent);
+    args.push_back("--out");
+    args.push_back(out);
+
+    const ToolRun result = source.run != nullptr ? source.run(args, folder) : run(args);
+
+    std::map<std::string, std::string> after = listFolder(parent);
+    if (source.status != 0) {
+        expectFailure(source, result);
+        EXPECT_TRUE(after == before) << "before:\n"
+                                     << describeListing(before) << "after:\n"
+                                     << describeListing(after);
+        return;
+    }
+    expectBuild(source, result, out);
+    for (const char* kept : {"my list.tsv", "words/my notes.txt", "words/old", "words/old/z.txt"})
+        EXPECT_EQ(after[kept], before.at(kept)) << kept;
+}

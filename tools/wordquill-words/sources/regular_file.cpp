@@ -1,0 +1,200 @@
+#include "sources/regular_file.h"
+
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace {
+
+const char kFolder[] = "is a folder, not a file";
+const char kFifo[] = "is a FIFO (a named pipe), not a file";
+const char kDevice[] = "is a device, not a file";
+
+// The file opened for reading, and what it is.
+struct OpenedFile {
+#ifdef _WIN32
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#else
+    int descriptor = -1;
+#endif
+    std::uintmax_t size = 0;
+
+    OpenedFile() = default;
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    ~OpenedFile();
+};
+
+#ifdef _WIN32
+
+OpenedFile::~OpenedFile() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+}
+
+// The system's message for the last error, without the line break and the
+// full stop Windows ends it with.
+std::string lastError() {
+    std::string text = std::system_category().message(static_cast<int>(GetLastError()));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}
+
+bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
+    const std::wstring name = file.wstring();
+    DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        problem = kFolder;
+        return false;
+    }
+    // Shared as the program shares its word files: an editor may hold them.
+    opened.handle = CreateFileW(name.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened.handle == INVALID_HANDLE_VALUE) {
+        problem = "cannot be opened for reading: " + lastError();
+        return false;
+    }
+    switch (GetFileType(opened.handle)) {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_PIPE:
+            problem = kFifo;
+            return false;
+        case FILE_TYPE_CHAR:
+            problem = kDevice;
+            return false;
+        default:
+            problem = "is not a file";
+            return false;
+    }
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(opened.handle, &size)) {
+        problem = "its size cannot be told: " + lastError();
+        return false;
+    }
+    opened.size = static_cast<std::uintmax_t>(size.QuadPart);
+    return true;
+}
+
+// Reads up to count bytes into buffer; sets got to how many, 0 at the end.
+bool readSome(OpenedFile& opened, char* buffer, std::size_t count, std::size_t& got) {
+    DWORD wanted = count > (DWORD{1} << 30) ? (DWORD{1} << 30) : static_cast<DWORD>(count);
+    DWORD read = 0;
+    if (!ReadFile(opened.handle, buffer, wanted, &read, nullptr)) return false;
+    got = read;
+    return true;
+}
+
+std::string readError() {
+    return lastError();
+}
+
+#else
+
+OpenedFile::~OpenedFile() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+// What a file that is not a regular one is, by its mode.
+const char* notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return kFolder;
+    if (S_ISFIFO(mode)) return kFifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return kDevice;
+    if (S_ISSOCK(mode)) return "is a socket, not a file";
+    return "is not a file";
+}
+
+std::string errnoText() {
+    return std::generic_category().message(errno);
+}
+
+bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
+    struct stat status;
+    if (stat(file.c_str(), &status) != 0) {
+        problem = "cannot be opened for reading: " + errnoText();
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = notRegular(status.st_mode);
+        return false;
+    }
+    // Should a FIFO be put in its place meanwhile, opening it does not wait
+    // for a writer, and fstat tells it.
+    opened.descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (opened.descriptor < 0) {
+        problem = "cannot be opened for reading: " + errnoText();
+        return false;
+    }
+    if (fstat(opened.descriptor, &status) != 0) {
+        problem = "cannot be read: " + errnoText();
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = notRegular(status.st_mode);
+        return false;
+    }
+    opened.size = static_cast<std::uintmax_t>(status.st_size);
+    return true;
+}
+
+bool readSome(OpenedFile& opened, char* buffer, std::size_t count, std::size_t& got) {
+    ssize_t read;
+    do {
+        read = ::read(opened.descriptor, buffer,
+                      count > (std::size_t{1} << 30) ? std::size_t{1} << 30 : count);
+    } while (read < 0 && errno == EINTR);
+    if (read < 0) return false;
+    got = static_cast<std::size_t>(read);
+    return true;
+}
+
+std::string readError() {
+    return errnoText();
+}
+
+#endif
+
+}  // namespace
+
+bool regularFileSize(const std::filesystem::path& file, std::uintmax_t& size,
+                     std::string& problem) {
+    OpenedFile opened;
+    if (!openRegular(file, opened, problem)) return false;
+    size = opened.size;
+    return true;
+}
+
+bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
+                     std::uintmax_t& size, std::string& problem) {
+    OpenedFile opened;
+    if (!openRegular(file, opened, problem)) return false;
+    size = opened.size;
+    if (size > maxBytes) {
+        problem = "holds " + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    // A file cut short meanwhile is read as far as it goes; one grown
+    // meanwhile as far as it went when it was opened.
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t got = 0;
+        if (!readSome(opened, &bytes[at], bytes.size() - at, got)) {
+            problem = "cannot be read: " + readError();
+            return false;
+        }
+        if (got == 0) break;
+        at += got;
+    }
+    bytes.resize(at);
+    return true;
+}

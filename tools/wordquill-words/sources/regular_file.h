@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Files read whole, and only when they are regular files: a FIFO, a device,
+// a socket or a folder under a file's name is refused, and never read,
+// since reading one may block for ever or never end (/dev/zero). What a path
+// names is told before it is opened (stat; on Windows its attributes), and
+// again on the file once opened (fstat; GetFileType), which is opened
+// without blocking, so that nothing put in its place between the two is read
+// either.
+
+// Sets size to the bytes of file. False when file is not a regular file or
+// cannot be opened, with problem saying why without the file's name: "is a
+// FIFO (a named pipe), not a file".
+bool regularFileSize(const std::filesystem::path& file, std::uintmax_t& size, std::string& problem);
+
+// Reads the whole of file into bytes. False as regularFileSize is, and also
+// when the file holds more than maxBytes (size then says how many, and
+// nothing is read) or a read fails, with problem set.
+bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
+                     std::uintmax_t& size, std::string& problem);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-16, as Windows' Notepad saves a file as "Unicode" (little-endian) or
+// "Unicode big endian": a byte-order mark first, CR LF line breaks, often no
+// line break at the end.
+
+enum class TextForm {
+    kUtf8,               // anything else, a UTF-8 byte-order mark or none
+    kUtf16LittleEndian,  // after the byte-order mark FF FE
+    kUtf16BigEndian,     // after the byte-order mark FE FF
+    kUtf16WithoutMark,   // no mark, but every other byte of its start is zero
+};
+
+// How bytes are written, told by their first bytes: a UTF-16 mark, or
+// UTF-16 without one, whose ASCII characters each have a zero byte, which
+// UTF-8 text has none of.
+TextForm textFormOf(std::string_view bytes);
+
+// Appends the UTF-16 text of bytes (its mark left out) to out as UTF-8. A
+// surrogate without its other half, and an odd last byte, are written as
+// U+FFFD, the replacement character. False, with out as far as it got, once
+// out would hold more than maxBytes.
+bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::size_t maxBytes, std::string& out);
