@@ -3,10 +3,12 @@
 # Included by make_pack.cmake; with_thousands by pack_readme.cmake too.
 
 # Text from outside (a source's headwords, a copyright file) may hold the
-# characters at which CMake's lists split or across which they join
-# (; [ ]): they stand in for themselves as @@59@@ @@91@@ @@93@@ while the text
-# goes through lists, and come back once it is written.
+# characters at which CMake's lists split, across which they join, or that
+# escape the split (; [ ] \): they stand in for themselves as @@59@@ @@91@@
+# @@93@@ @@92@@ while the text goes through lists, and come back once it is
+# written.
 function(hide_list_characters text out)
+  string(REPLACE "\\" "@@92@@" text "${text}")
   string(REPLACE ";" "@@59@@" text "${text}")
   string(REPLACE "[" "@@91@@" text "${text}")
   string(REPLACE "]" "@@93@@" text "${text}")
@@ -17,6 +19,7 @@ function(show_list_characters text out)
   string(REPLACE "@@59@@" ";" text "${text}")
   string(REPLACE "@@91@@" "[" text "${text}")
   string(REPLACE "@@93@@" "]" text "${text}")
+  string(REPLACE "@@92@@" "\\" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -45,7 +48,9 @@ function(wrap_text text first rest out)
   set(line "${first}")
   set(line_is_empty TRUE)
   foreach(word IN LISTS words)
-    string(LENGTH "${line} ${word}" length)
+    # Measured as it is written, without hide_list_characters' stand-ins.
+    show_list_characters("${line} ${word}" shown)
+    string(LENGTH "${shown}" length)
     if(line_is_empty)
       set(line "${line}${word}")
       set(line_is_empty FALSE)
@@ -166,9 +171,10 @@ function(typing_paragraphs report out)
     string(REGEX MATCH "base letter of their first letter[^\n]*, such as ([^\n]*)" examples
            "${report}")
     hide_list_characters("${CMAKE_MATCH_1}" examples)
-    counted(${folded} "headword" "headwords" count)
+    counted(${folded} "headword of this dictionary is typed so, and its meaning opens"
+            "headwords of this dictionary are typed so, and the meaning of each opens" count)
     list(APPEND paragraphs
-      "A word that begins with a letter with an accent or another mark is typed with the plain letter first, such as ${examples}: typing the marked letter itself gives \"No Result\". ${count} of this dictionary are typed so, and the meaning of each opens with the word as the dictionary spells it.")
+      "A word that begins with a letter with an accent or another mark is typed with the plain letter first, such as ${examples}: typing the marked letter itself gives \"No Result\". ${count} with the word as the dictionary spells it.")
   endif()
   report_count("${report}" "wrote ([0-9]+) headwords without their leading apostrophe" apostrophes)
   if(apostrophes GREATER 0)
