@@ -105,6 +105,104 @@ TEST_P(BuildDictd, ReadsADatabaseThatIsNotUtf8AsWindows1252) {
                 HasSubstr("costs \xE2\x82\xAC 5; \xC5\xB8 is a letter"));
 }
 
+// FreeDict's index drops the punctuation of its keys, and a few are empty;
+// the first line of each definition spells the headword.
+const std::vector<Definition> kFreeDictDefinitions = {
+    {"00-database-utf8", "\n"},
+    {"aboutface",
+     "about-face /\xC9\x90"
+     "b\xCB\x8C"
+     "a\xCA\x8At f\xCB\x88"
+     "e\xC9\xAAs/ <v>\n"
+     " kehrtmachen\n"},
+    {"adams apple",
+     "Adam's apple /\xCB\x88"
+     "ad\xC9\x99m/\nAdamsapfel\n"},
+    {"", "dollar sign /d\xCB\x88\xC9\x92l\xC9\x99/ ($)\nDollar-Zeichen\n"},
+    // Other ways in that the dictionary means stay as they are.
+    {"crept", "creep /k\xC9\xB9\xCB\x88i\xCB\x90p/ (crept /k/ <>) <v>\nkriechen\n"},
+    {"ngo", "Non-Governmental Organization /n/ (NGO /\xC9\x99/)\nnichtstaatliche Organisation\n"},
+    {" and a half",
+     "\xE2\x80\xA6 and a half /and/\n\xE2\x80\xA6"
+     "einhalb\n"},
+    // A key that is its headword already.
+    {"house", "house /ha\xCA\x8As/ <n>\nHaus\n"},
+};
+
+const std::vector<ExpectedWord> kFreeDictWordsAsKeys = {
+    {"crept", "creep /k\xC9\xB9\xCB\x88i\xCB\x90p/ (crept /k/ <>) <v>\r\nkriechen"},
+    {"ngo", "Non-Governmental Organization /n/ (NGO /\xC9\x99/)\r\nnichtstaatliche Organisation"},
+    {"and a half",
+     "\xE2\x80\xA6 and a half /and/\r\n\xE2\x80\xA6"
+     "einhalb"},
+    {"house", "house /ha\xCA\x8As/ <n>\r\nHaus"},
+};
+
+TEST_F(ToolTest, FilesADictdEntryUnderItsHeadwordWhereTheKeyLacksItsPunctuation) {
+    writeDictd(folder_ / "eng-deu", kFreeDictDefinitions, true);
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "eng-deu.index").string(), "--out",
+                           (folder_ / "words").string(), "--codepage", "utf-8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("filed 3 entries under the headword their definition opens "
+                                   "with, as it spells it, not under their index key, which is "
+                                   "that headword without its punctuation or empty, such as "
+                                   "\"aboutface\" as \"about-face\"\n"));
+    EXPECT_THAT(run.out, HasSubstr("skipped 0 headwords"));
+    std::vector<ExpectedWord> words = kFreeDictWordsAsKeys;
+    words.push_back({"about-face",
+                     "about-face /\xC9\x90"
+                     "b\xCB\x8C"
+                     "a\xCA\x8At f\xCB\x88"
+                     "e\xC9\xAAs/ <v>\r\n"
+                     " kehrtmachen"});
+    words.push_back({"adam's apple",
+                     "Adam's apple /\xCB\x88"
+                     "ad\xC9\x99m/\r\nAdamsapfel"});
+    words.push_back(
+        {"dollar sign", "dollar sign /d\xCB\x88\xC9\x92l\xC9\x99/ ($)\r\nDollar-Zeichen"});
+    expectBuiltWords(folder_ / "words", words);
+}
+
+// A definition may hold control bytes: the meaning box would show one with a
+// NUL cut short there, so each becomes a space.
+TEST_F(ToolTest, WritesAControlByteOfADefinitionAsASpace) {
+    writeDictd(folder_ / "controls",
+               {{"00-database-utf8", "\n"}, {"zero", std::string("ze\0ro\x1B one\ttab\n", 15)}},
+               false);
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "controls.index").string(), "--out",
+                           (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("replaced 2 control bytes in meanings by spaces"));
+    expectBuiltWords(folder_ / "words", {{"zero", "ze ro  one\ttab"}});
+}
+
+// An index that keeps punctuation in its keys, as GCIDE's does, means every
+// key as it is.
+TEST_F(ToolTest, KeepsEveryKeyOfAnIndexThatKeepsPunctuation) {
+    std::vector<Definition> definitions = kFreeDictDefinitions;
+    definitions.push_back({"co-opt", "co-opt\nkooptieren\n"});
+    writeDictd(folder_ / "keys", definitions, false);
+    ToolRun run = runTool({"build", "--dictd", (folder_ / "keys.index").string(), "--out",
+                           (folder_ / "words").string(), "--codepage", "utf-8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(
+        run.out,
+        HasSubstr("filed every entry under its index key: the keys keep their punctuation"));
+    EXPECT_THAT(run.out, HasSubstr("  1 is empty"));
+    std::vector<ExpectedWord> words = kFreeDictWordsAsKeys;
+    words.push_back({"aboutface",
+                     "about-face /\xC9\x90"
+                     "b\xCB\x8C"
+                     "a\xCA\x8At f\xCB\x88"
+                     "e\xC9\xAAs/ <v>\r\n"
+                     " kehrtmachen"});
+    words.push_back({"adams apple",
+                     "Adam's apple /\xCB\x88"
+                     "ad\xC9\x99m/\r\nAdamsapfel"});
+    words.push_back({"co-opt", "co-opt\r\nkooptieren"});
+    expectBuiltWords(folder_ / "words", words);
+}
+
 // A download cut short: the gzip stream ends before its end, which zlib
 // alone reads as a shorter file.
 TEST_F(ToolTest, ADictzipFileCutShortIsAnError) {

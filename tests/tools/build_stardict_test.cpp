@@ -80,7 +80,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
           {'X', "reserved"},
           {'m', "a picture"}}},
         {"sound", {{'W', "only a sound"}}},
-        // A pronunciation code page 1252 cannot hold is left out, with its line.
+        // A pronunciation code page 1252 cannot hold is written in X-SAMPA.
         {"water", {{'t', "\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99"}, {'m', "H2O"}}},
         // Some dictionaries write characters in headwords as references.
         {"Bah&#225;&#x2019;&amp;i", {{'m', "faith"}}},
@@ -93,7 +93,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
         runTool({"build", "--stardict", ifo.string(), "--out", (folder_ / "words").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("skipped 5 data fields"));
-    EXPECT_THAT(run.out, HasSubstr("left out 1 pronunciations"));
+    EXPECT_THAT(run.out, HasSubstr("wrote 1 pronunciations in X-SAMPA"));
     EXPECT_THAT(run.out, HasSubstr("found 1 fields of locale text that are not UTF-8"));
     expectBuiltWords(folder_ / "words",
                      {{"html", "First\xA0one\r\nsecond paragraph\r\nnext line\r\none\r\ntwo"},
@@ -101,7 +101,7 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
                       {"locale", "caf?\r\nplain\r\ntext"},
                       {"media", "a picture"},
                       {"sound", ""},
-                      {"water", "H2O"},
+                      {"water", "/\"wO:t@/\r\nH2O"},
                       {"bah\xE1\x92&amp;i", "faith"},
                       {"kingsoft", "PowerWord & more"}});
 }

@@ -172,7 +172,7 @@ const FaithfulCase kFaithfulCases[] = {
      "1252",
      {{"uber",
        "\xDC"
-       "ber <prep>\r\nover"}},
+       "ber /\"y:b6/ <prep>\r\nover"}},
      {}},
     {"CapitalsOutsideAToZ",
      "SCH\xC3\x96N\tbeautiful\n\xC3\x84PFEL\tapples\n",
@@ -186,11 +186,11 @@ const FaithfulCase kFaithfulCases[] = {
      "fe\xC9\xAA/\\nand/or 1/2\n"
      "ship\tship\\n/\xCA\x83\xC9\xAAp/\\nboat\n",
      "1251",
-     {{"water", "water\r\n\xE2\xEE\xE4\xE0"},
+     {{"water", "water /\"wO:t@/\r\n\xE2\xEE\xE4\xE0"},
       {"house", "house /haus/\r\nhome"},
-      {"cafe", "cafe /kafe/\r\nand/or 1/2"},
-      {"ship", "ship\r\nboat"}},
-     {"left out 3 pronunciations that code page 1251 cannot hold whole",
+      {"cafe", "cafe /kafe/ /ka\"feI/\r\nand/or 1/2"},
+      {"ship", "ship\r\n/SIp/\r\nboat"}},
+     {"wrote 3 pronunciations in X-SAMPA that code page 1251 cannot hold whole",
       "wrote 2 characters that code page 1251 cannot hold as their base letters"}},
     {"KeepsPronunciationsTheCodePageHolds",
      "b\xC5\x93uf\tb\xC5\x93uf /b\xC5\x93"
@@ -199,7 +199,7 @@ const FaithfulCase kFaithfulCases[] = {
      {{"b\x9Cuf",
        "b\x9Cuf /b\x9C"
        "f/"}},
-     {"left out 0 pronunciations"}},
+     {"wrote 0 pronunciations in X-SAMPA"}},
     {"HeadwordWithACombiningMark",
      "e\xCC\x81tude\tstudy\n",
      "1252",
@@ -265,6 +265,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildTsvFaithfully, testing::ValuesIn(kFaithfulC
                          [](const testing::TestParamInfo<FaithfulCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(BuildTsv, WritesTheKeyToTheXsampaItWrote) {
+    writeBytes(folder_ / "list.tsv",
+               "water\twater /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\n"
+               "b\xC5\x93uf\tb\xC5\x93uf /b\xC5\x93"
+               "f/\n");
+    ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                           (folder_ / "words").string(), "--pronunciation-key",
+                           (folder_ / "key.txt").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The symbols of "wO:t@" in the key's order; "b9f" was kept in 1252.
+    EXPECT_EQ(readBytes(folder_ / "key.txt"),
+              "O\t\xC9\x94\topen-mid back rounded vowel\n"
+              "@\t\xC9\x99\tmid central vowel (schwa)\n"
+              "\"\t\xCB\x88\tprimary stress\n"
+              ":\t\xCB\x90\tlong\n");
+    EXPECT_THAT(run.out, HasSubstr("wrote the key to the 4 X-SAMPA symbols it wrote to"));
+
+    // In UTF-8 every pronunciation is kept: an empty key.
+    run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                   (folder_ / "words").string(), "--codepage", "utf-8", "--pronunciation-key",
+                   (folder_ / "key.txt").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "key.txt"));
+    EXPECT_EQ(readBytes(folder_ / "key.txt"), "");
+}
 
 // A pronunciation that code page 1252 cannot hold whole is recognised as one
 // wherever it stands: it is not written as a run of "?", and what stands

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "sources/dictd.h"
 #include "tests/tools/tool_test_support.h"
@@ -25,17 +26,19 @@ std::string gunzip(const fs::path& file) {
     return bytes;
 }
 
-// The definitions of the index lines whose headword is one of headwords, as
-// the tool writes a definition: without the blank lines at its ends, CR LF.
-std::set<std::string> definitionsOf(const std::string& name,
-                                    const std::set<std::string>& headwords) {
+// The definition of each index line whose headword is one of headwords (of
+// every line, when headwords is empty), as the tool writes a definition:
+// without the blank lines at its ends, CR LF.
+std::vector<std::string> indexedDefinitions(const std::string& name,
+                                            const std::set<std::string>& headwords = {}) {
     std::string index = readBytes(std::string(kDictd) + name + ".index");
     std::string dict = gunzip(std::string(kDictd) + name + ".dict.dz");
-    std::set<std::string> found;
+    std::vector<std::string> found;
     forEachLine(index, [&](std::string_view line, std::size_t) {
         std::size_t tab1 = line.find('\t');
         std::size_t tab2 = line.find('\t', tab1 + 1);
-        if (tab2 == std::string::npos || headwords.count(std::string(line.substr(0, tab1))) == 0)
+        if (tab2 == std::string::npos ||
+            (!headwords.empty() && headwords.count(std::string(line.substr(0, tab1))) == 0))
             return true;
         unsigned long long offset = 0;
         unsigned long long length = 0;
@@ -46,10 +49,17 @@ std::set<std::string> definitionsOf(const std::string& name,
         text.erase(text.find_last_not_of(" \t\r\n") + 1);
         std::string crlf;
         for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        found.insert(crlf);
+        found.push_back(std::move(crlf));
         return true;
     });
     return found;
+}
+
+// The same, each definition once.
+std::set<std::string> definitionsOf(const std::string& name,
+                                    const std::set<std::string>& headwords) {
+    std::vector<std::string> found = indexedDefinitions(name, headwords);
+    return std::set<std::string>(found.begin(), found.end());
 }
 
 // The "??" of text that do not stand in a pronunciation: FreeDict writes
@@ -106,12 +116,24 @@ class DictdSmoke : public ToolTest {
         return count;
     }
 
+    std::size_t occurrencesInMeanings(const std::string& part) {
+        std::size_t count = 0;
+        for (const LetterList& list : wordStore)
+            for (const Entry& entry : list) count += occurrences(entry.meaning, part);
+        return count;
+    }
+
     // The source holds "??" only in pronunciations, which code page 1252
-    // cannot hold and are left out; nothing else became a run of "?".
+    // cannot hold and are written in X-SAMPA, their "?" as the source has
+    // them: the words hold no more "??" than the definitions of the index's
+    // lines, each written once at most, so nothing else became a run of "?".
     void expectNoRunOfQuestionMarksMadeUp(const std::string& name) {
         ASSERT_EQ(doubleQuestionMarksOutsideIpa(gunzip(std::string(kDictd) + name + ".dict.dz")),
                   0u);
-        EXPECT_EQ(meaningsWith("??"), 0u);
+        std::size_t inSource = 0;
+        for (const std::string& definition : indexedDefinitions(name))
+            inSource += occurrences(definition, "??");
+        EXPECT_LE(occurrencesInMeanings("??"), inSource);
     }
 
     void expectOpensWith(const char* word, std::initializer_list<const char*> spellings) {
@@ -140,7 +162,8 @@ TEST_F(DictdSmoke, GermanEnglishFindsWordsThatBeginWithAnUmlaut) {
     expectOpensWith("arger", {"\xC4rger"});
     expectOpensWith("sch\xF6n", {"sch\xF6n"});
     expectNoRunOfQuestionMarksMadeUp("freedict-deu-eng");
-    EXPECT_THAT(run_.out, HasSubstr("pronunciations that code page 1252 cannot hold whole"));
+    EXPECT_THAT(run_.out,
+                HasSubstr("pronunciations in X-SAMPA that code page 1252 cannot hold whole"));
 }
 
 TEST_F(DictdSmoke, FrenchEnglishFindsWordsThatBeginWithAnAccent) {
@@ -153,6 +176,36 @@ TEST_F(DictdSmoke, FrenchEnglishFindsWordsThatBeginWithAnAccent) {
                                "clair"});
     expectNoRunOfQuestionMarksMadeUp("freedict-fra-eng");
     EXPECT_THAT(run_.out, HasSubstr("skipped 0 headwords"));
+}
+
+// FreeDict's keys lack the punctuation of the headwords they stand for.
+TEST_F(DictdSmoke, EnglishFrenchFilesEntriesUnderTheHeadwordsTheySpell) {
+    if (!build("freedict-eng-fra")) GTEST_SKIP() << "no dict-freedict-eng-fra";
+    // The source's keys, and the first lines of their definitions.
+    std::set<std::string> keys;
+    for (const char* key : {"aboutface", "achilles heel", "adlib"}) keys.insert(key);
+    std::vector<std::string> definitions = indexedDefinitions("freedict-eng-fra", keys);
+    EXPECT_EQ(definitions.size(), keys.size());
+    for (const std::string& definition : definitions)
+        EXPECT_NE(definition.find_first_of("'\xE2"), std::string::npos) << definition;
+    for (const std::string& key : keys) EXPECT_EQ(findWord(key), nullptr) << key;
+    expectOpensWith("about-face", {"about-face"});
+    expectOpensWith("achilles' heel", {"Achilles' heel"});
+    expectOpensWith("ad-lib", {"ad-lib"});
+    EXPECT_THAT(run_.out, HasSubstr("filed 280 entries under the headword"));
+}
+
+TEST_F(DictdSmoke, EnglishGermanKeepsTheOtherWaysIn) {
+    if (!build("freedict-eng-deu")) GTEST_SKIP() << "no dict-freedict-eng-deu";
+    expectOpensWith("about-face", {"about-face"});
+    expectOpensWith("adam's apple", {"Adam's apple"});
+    expectOpensWith("aide-de-camp", {"aide-de-camp"});
+    expectOpensWith("dollar sign", {"dollar sign"});  // its key is empty
+    expectOpensWith("ngo", {"Non-Governmental Organization"});
+    ASSERT_NE(findWord("crept"), nullptr);
+    EXPECT_THAT(findWord("crept")->meaning, HasSubstr("creep /"));
+    for (const char* key : {"aboutface", "adams apple", "aidedecamp"})
+        EXPECT_EQ(findWord(key), nullptr) << key;
 }
 
 TEST_F(DictdSmoke, GcideHoldsEachDefinitionOnceAndItsEightBitText) {

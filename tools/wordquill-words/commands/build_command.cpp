@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <new>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -9,12 +11,29 @@
 #include "commands/build_report.h"
 #include "commands/words_tool.h"
 #include "filing/filing.h"
+#include "filing/irregular_forms.h"
+#include "filing/repairs.h"
+#include "filing/xsampa.h"
+#include "output/word_file_bytes.h"
 #include "output/word_folder.h"
 #include "sources/source.h"
 #include "text/code_page.h"
 #include "text/printable.h"
 
 namespace {
+
+// The key goes to a file of its own, never over one the source was read from.
+bool keyMayBeWritten(const BuildOptions& options, const ReadSource& source, std::string& error) {
+    if (options.pronunciationKey.empty()) return true;
+    for (const std::filesystem::path& file : source.files) {
+        std::error_code code;
+        if (!std::filesystem::equivalent(file, options.pronunciationKey, code)) continue;
+        error = options.pronunciationKey.string() +
+                ": is a file of the source, which a build does not write over";
+        return false;
+    }
+    return true;
+}
 
 // The problem with a source that gives no word to write, and why it may be
 // so: writing 26 empty files would empty the words folder.
@@ -35,13 +54,24 @@ std::string noWordProblem(const BuildOptions& options, const FilingCounts& count
 }
 
 // Reads the source, files its entries and writes the word files and the
-// source's notice into the folder; on failure sets error.
+// source's notice into the folder, then the key to the X-SAMPA it wrote; on
+// failure sets error.
 bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folder,
            ReadSource& source, FilingCounts& counts, std::string& error) {
+    std::vector<IrregularForm> forms;
+    if (!options.irregularForms.empty() &&
+        !readIrregularForms(options.irregularForms, forms, error))
+        return false;
     if (!options.format->read(options.source, source, error)) return false;
+    std::vector<std::size_t> repairsMade = applyRepairs(options.repairs, source.entries);
     Filing filing;
     std::string problem;
     bool filed = fileSource(std::move(source.entries), conversion, filing, problem);
+    filing.counts.repairsMade = std::move(repairsMade);
+    if (filed && !forms.empty())
+        filed = addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms,
+                                  problem);
+    filing.counts.filed += filing.counts.irregularForms.entries;
     counts = std::move(filing.counts);
     if (filed && counts.filed == 0) {
         filed = false;
@@ -57,7 +87,12 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         extras.push_back({options.format->noticeFile, {}});
         convertText(conversion, source.notice, extras.back().text);
     }
-    return writeOutFolder(folder, filing.letters, extras, source.files, error);
+    if (!keyMayBeWritten(options, source, error) ||
+        !writeOutFolder(folder, filing.letters, extras, source.files, error))
+        return false;
+    return options.pronunciationKey.empty() ||
+           writeTextFile(options.pronunciationKey, xsampaKey(counts.pronunciations.symbolsUsed),
+                         error);
 }
 
 }  // namespace

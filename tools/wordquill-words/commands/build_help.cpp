@@ -12,7 +12,7 @@
 namespace {
 
 const char kIntro[] =
-    "usage: wordquill-words build SOURCE --out OUT [--codepage N]\n"
+    "usage: wordquill-words build SOURCE --out OUT [--codepage N] [OPTION...]\n"
     "\n"
     "Writes the 26 word files OUT/a.txt to OUT/z.txt (empty ones included) from one\n"
     "source, sorted in the order the program's search relies on. OUT is the folder\n"
@@ -59,9 +59,38 @@ const char kCodePage[] =
     "    letters without one;\n"
     " 5. nothing, for a combining mark (Bulgarian's stress mark);\n"
     " 6. \"?\", as are bytes that are not UTF-8.\n"
-    "Rules 3 to 6 are counted. A pronunciation between slashes\n"
-    "(\"water /.../\") that the code page cannot hold whole,\n"
-    "composed or by rules 1 and 2, is left out, and counted.\n";
+    "Rules 3 to 6 are counted. A pronunciation (\"water /.../\")\n"
+    "that the code page cannot hold whole, composed or by rules 1\n"
+    "and 2, is written in X-SAMPA instead (see Pronunciations\n"
+    "below), and counted.\n";
+
+const char kIrregularForms[] =
+    "for a source whose headwords are English: DIR holds\n"
+    "WordNet's exception lists noun.exc, verb.exc, adj.exc and\n"
+    "adv.exc (/usr/share/wordnet). As in the WordNet build, each\n"
+    "form whose base is a headword and that is none itself gets\n"
+    "an entry of its own: what it is of each base and the base's\n"
+    "meaning (\"went\": \"form of the verb go\", then go's), an\n"
+    "empty line between bases; a form that is a headword ends its\n"
+    "meaning with \"Also: form of the verb find\". Both counted.\n";
+
+const char kRepair[] =
+    "mends a defect of the source's own text before filing: FROM\n"
+    "becomes TO wherever it stands in the part of each entry that\n"
+    "WHERE names, never inside a pronunciation. WHERE is first,\n"
+    "the headword and the first line of its meaning, or rest, the\n"
+    "lines after it: in a bilingual dictionary the headword's\n"
+    "language and the translations'. FROM and TO are UTF-8, the\n"
+    "last \">\" ending FROM (\"rest:\xC3\xB4>\xC5\x91\" for a Hungarian source\n"
+    "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
+    "the order given, each counted.\n";
+
+const char kPronunciationKey[] =
+    "writes to FILE, once the word files are written, the key to\n"
+    "the X-SAMPA symbols the build wrote, one UTF-8 line each:\n"
+    "symbol TAB IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless\n"
+    "postalveolar fricative\"), a diacritic shown on a dotted\n"
+    "circle; FILE is empty when the build wrote none.\n";
 
 const char kRules[] =
     "Headwords: white space at either end is dropped and inner runs of white space\n"
@@ -81,8 +110,27 @@ const char kRules[] =
     "reported with examples. Entries with equal headwords are merged into one,\n"
     "their meanings separated by an empty line; a meaning equal to one already\n"
     "there is left out, and counted. A \"#\" cannot stand in a word file: each one\n"
-    "becomes \"No.\", counted. Line breaks in meanings are written as CR LF, the\n"
-    "only line break the meaning box shows.\n"
+    "becomes \"No.\", counted; a control byte in a meaning (NUL, which the meaning\n"
+    "box would stop at, ESC, ...; not tab) becomes a space, counted. Line breaks in\n"
+    "meanings are written as CR LF, the only line break the meaning box shows.\n"
+    "\n"
+    "Pronunciations: bilingual dictionaries give them between slashes after the\n"
+    "headword (\"water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\"), some between double slashes\n"
+    "(\"//\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99//\"), or in parentheses. One or two slashes open one, "
+    "at the\n"
+    "start of a line or after a blank or \"(\", and one or two close it, before the\n"
+    "end of the line, a blank or one of , ; : . ) ]; what lies between holds no\n"
+    "slash and neither begins nor ends with a blank, so that the \" / \" between\n"
+    "two words opens none. A pronunciation the code page holds whole is kept as it\n"
+    "is; one it cannot hold is written whole in X-SAMPA, the ASCII transcription of\n"
+    "the IPA (\"/\"wO:t@/\"), its slashes as they are, unless it holds a letter the\n"
+    "IPA has not (\"/p\xC5\x99"
+    "ekro\xC4\x8D"
+    "en\xC3\xA9ho/\"): such text between slashes is converted\n"
+    "as any other. The sources' apostrophe for stress becomes \", the ~ between two\n"
+    "variants \", \" (X-SAMPA's ' is palatal and ~ nasal), and the tie bar _ unless\n"
+    "it would read as a diacritic with what follows. The README gives the key to\n"
+    "every symbol; --pronunciation-key writes the key to those a build wrote.\n"
     "\n"
     "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
     "a build reads only regular files (a FIFO, a device or a folder is refused\n"
@@ -115,10 +163,12 @@ static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
 // Where an option's text begins on its line.
 constexpr std::size_t kTextColumn = 19;
 
-// "  NAME" and the first line of text, the other lines below it.
+// "  NAME" and the first line of text, the other lines below it; a NAME too
+// long for that has its text begin on the next line.
 std::string optionHelp(const std::string& name, std::string_view text) {
     std::string help = "  " + name;
-    help.resize(kTextColumn > help.size() + 1 ? kTextColumn : help.size() + 1, ' ');
+    if (help.size() + 1 > kTextColumn) help += "\n";
+    help.resize(help.back() == '\n' ? help.size() + kTextColumn : kTextColumn, ' ');
     forEachLine(text, [&](std::string_view line, std::size_t number) {
         if (number > 1) help.append(kTextColumn, ' ');
         help += line;
@@ -136,6 +186,9 @@ std::string buildHelp() {
         help += optionHelp(std::string("--") + format.option + " " + format.argument, format.help);
     help += "\n";
     help += optionHelp("--codepage N", kCodePage);
+    help += optionHelp("--pronunciation-key FILE", kPronunciationKey);
+    help += optionHelp("--irregular-forms DIR", kIrregularForms);
+    help += optionHelp("--repair WHERE:FROM>TO", kRepair);
     help += "\n";
     help += kRules;
     return help;

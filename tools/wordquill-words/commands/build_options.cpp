@@ -19,7 +19,8 @@ std::string sourceOptions(bool withArgument) {
 }
 
 bool isOption(const std::string& name) {
-    return name == "--out" || name == "--codepage" ||
+    return name == "--out" || name == "--codepage" || name == "--pronunciation-key" ||
+           name == "--irregular-forms" || name == "--repair" ||
            (name.rfind("--", 0) == 0 && findSourceFormat(name.substr(2)) != nullptr);
 }
 
@@ -56,6 +57,17 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
     } else if (name == "--codepage") {
         if (!parseCodePage(value, options.codePage))
             problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
+    } else if (name == "--pronunciation-key") {
+        if (!options.pronunciationKey.empty()) problem = "--pronunciation-key given twice";
+        options.pronunciationKey = value;
+        if (value.empty()) problem = "--pronunciation-key needs a file";
+    } else if (name == "--repair") {
+        Repair repair;
+        if (parseRepair(value, repair, problem)) options.repairs.push_back(std::move(repair));
+    } else if (name == "--irregular-forms") {
+        if (!options.irregularForms.empty()) problem = "--irregular-forms given twice";
+        options.irregularForms = value;
+        if (value.empty()) problem = "--irregular-forms needs a folder";
     } else if (options.format != nullptr) {
         problem = "give one source only (" + sourceOptions(false) + ")";
     } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/repairs.h"
 #include "sources/source_formats.h"
 #include "text/code_page.h"
 
@@ -13,10 +14,13 @@ struct BuildOptions {
     std::filesystem::path source;
     std::filesystem::path out;
     CodePage codePage;
+    std::filesystem::path pronunciationKey;  // where to write the key to the X-SAMPA used
+    std::filesystem::path irregularForms;    // WordNet's exception lists, for English headwords
+    std::vector<Repair> repairs;
 };
 
 // Reads build's arguments: one source, its option taken from
-// sourceFormats(), then --out and --codepage, each "--name value" or
-// "--name=value". On a mistake writes it to err and returns false.
+// sourceFormats(), then --out, --codepage and the others build --help
+// names, each "--name value" or "--name=value". On a mistake writes it to err and returns false.
 bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
                        std::ostream& err);

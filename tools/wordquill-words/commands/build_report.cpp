@@ -46,6 +46,15 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     out << "read " << counts.sourceEntries << " entries from the " << options.format->description
         << " " << options.source.string() << "\n";
     for (const std::string& line : source.readAs) out << line << "\n";
+    for (std::size_t i = 0; i < options.repairs.size() && i < counts.repairsMade.size(); ++i) {
+        const Repair& repair = options.repairs[i];
+        out << "repaired " << printableText(repair.from) << " as " << printableText(repair.to)
+            << " " << counts.repairsMade[i] << " times in "
+            << (repair.place == RepairPlace::kFirstLine
+                    ? "the headwords and the first lines of their meanings"
+                    : "the lines of the meanings after the first")
+            << "\n";
+    }
     out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
         << page << ")\n";
     for (const std::string& line : source.found) out << line << "\n";
@@ -65,10 +74,23 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
         << " headwords without their leading apostrophe (\"'neath\" is found by typing "
            "\"neath\")\n";
     reportSkipped(counts, out);
+    if (!options.irregularForms.empty()) {
+        out << "gave " << counts.irregularForms.entries
+            << " irregular forms of WordNet's exception lists in "
+            << options.irregularForms.string()
+            << " an entry of their own (\"went\": \"form of the verb go\" and go's meaning), and "
+               "named in the meaning of "
+            << counts.irregularForms.named
+            << " headwords what they are a form of (\"Also: form of the verb find\")\n";
+    }
     out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
+    out << "replaced " << counts.controlBytesReplaced
+        << " control bytes in meanings by spaces (NUL, ESC and the other bytes below 0x20 but "
+           "tab and line breaks)\n";
     if (!options.codePage.keepUtf8) {
-        out << "left out " << counts.pronunciationsDropped << " pronunciations that " << page
-            << " cannot hold whole\n";
+        out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "
+            << page << " cannot hold whole, and left " << counts.pronunciations.notIpa
+            << " texts between slashes that hold letters the IPA has not as text\n";
         out << "wrote " << conversion.compatibilityForms << " characters that " << page
             << " cannot hold as their compatibility forms (\"H\xE2\x82\x82O\" as \"H2O\")\n";
         out << "wrote " << conversion.baseLetters << " characters that " << page
@@ -79,6 +101,12 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
             << "\" that " << page << " cannot hold and that have no base letters\n";
         out << "wrote " << conversion.invalidUtf8 << " bytes as \"" << kReplacementByte
             << "\" that are not UTF-8\n";
+    }
+    if (!options.pronunciationKey.empty()) {
+        std::size_t symbols = 0;
+        for (bool used : counts.pronunciations.symbolsUsed) symbols += used;
+        out << "wrote the key to the " << symbols << " X-SAMPA symbols it wrote to "
+            << options.pronunciationKey.string() << "\n";
     }
     if (!source.notice.empty()) {
         out << "wrote " << (options.out / options.format->noticeFile).string()

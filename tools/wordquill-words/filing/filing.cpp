@@ -9,6 +9,7 @@
 #include "filing/pronunciation.h"
 #include "sources/source_limits.h"
 #include "store/byte_order.h"
+#include "text/control_bytes.h"
 #include "store/load_limits.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
@@ -125,12 +126,14 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
                                        std::move(meaning));
         meaning = meaningFor(headword, std::move(meaning));
         raw = SourceEntry{};
-        counts.pronunciationsDropped += dropUnshowablePronunciations(conversion, meaning);
+        writePronunciations(conversion, meaning, counts.pronunciations);
         Entry entry;
         convertText(conversion, headword.typed, entry.word);
         convertText(conversion, meaning, entry.meaning);
         replaceHashes(entry.word, counts.hashesReplaced);
         replaceHashes(entry.meaning, counts.hashesReplaced);
+        // A NUL would cut the meaning short in the meaning box.
+        counts.controlBytesReplaced += replaceControlBytes(entry.meaning);
         int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
         if (letter < 0) {
             countSkipped(headword.typed, counts);

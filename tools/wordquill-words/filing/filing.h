@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "filing/irregular_forms.h"
+#include "filing/pronunciation.h"
 #include "sources/source.h"
 #include "store/entry.h"
 #include "text/code_page.h"
@@ -36,13 +38,16 @@ struct FilingCounts {
     std::size_t merged = 0;                    // entries folded into another with the same headword
     std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
     std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
-    std::size_t pronunciationsDropped = 0;     // those the code page cannot hold whole
+    std::size_t controlBytesReplaced = 0;      // control bytes in meanings, by spaces
+    PronunciationCounts pronunciations;        // those written in X-SAMPA
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     // A few of them, as typed and as spelled (in lower case): the first of each
     // first letter.
     std::vector<std::pair<std::string, std::string>> foldedExamples;
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
     std::array<SkippedHeadwords, kSkipReasons> skipped;
+    IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
+    std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
 };
 
 // The number of distinct headwords skipped for any reason.
@@ -60,15 +65,15 @@ struct Filing {
 // of the entry it shares it with, and the meaning of a headword typed
 // otherwise than it is spelled (a first letter folded, an apostrophe dropped)
 // with its spelling, each on a line of its own unless the meaning opens with
-// it already. The pronunciations the code page cannot hold are left out, word
-// and meaning are converted into the code page, every "#" is replaced by
-// kHashReplacement, and the entry goes to the letter list of its first byte;
-// an entry whose word does not begin with a to z is counted instead. Each
-// list is then sorted in the order the search relies on (ordersBefore), and
-// entries with equal words are merged into the first of them, their meanings
-// joined by an empty line, a meaning equal to one already kept left out.
-// The entries are freed as they are filed. What is filed, as it will be
-// written, counts against the bounds on entries of source_limits.h; past one
-// the filing stops, problem says which, and false is returned.
+// it already. The pronunciations the code page cannot hold are written in
+// X-SAMPA (writePronunciations), word and meaning are converted into the code page, every "#" is
+// replaced by kHashReplacement and every control byte of the meaning by a space (a NUL would cut
+// it short in the meaning box), and the entry goes to the letter list of its first byte; an entry
+// whose word does not begin with a to z is counted instead. Each list is then sorted in the order
+// the search relies on (ordersBefore), and entries with equal words are merged into the first of
+// them, their meanings joined by an empty line, a meaning equal to one already kept left out. The
+// entries are freed as they are filed. What is filed, as it will be written, counts against the
+// bounds on entries of source_limits.h; past one the filing stops, problem says which, and false is
+// returned.
 bool fileSource(std::vector<SourceEntry> entries, Conversion& conversion, Filing& filing,
                 std::string& problem);

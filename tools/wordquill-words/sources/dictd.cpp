@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "sources/definition_text.h"
+#include "sources/dictd_headword.h"
 #include "sources/gzip_file.h"
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
 #include "text/lines.h"
+#include "text/printable.h"
 #include "text/windows_1252.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +99,39 @@ void readAsEightBit(ReadSource& source, std::size_t firstEntry) {
     source.readAs.push_back("read it as Windows-1252 text: it has no 00-database-utf8 entry");
 }
 
+// The first line of a meaning.
+std::string_view firstLineOf(std::string_view meaning) {
+    return meaning.substr(0, meaning.find_first_of("\r\n"));
+}
+
+// Files each entry whose key is empty or its headword less punctuation under
+// the headword, as its definition spells it (dictd.h says when).
+void fileUnderHeadwords(ReadSource& source, std::size_t firstEntry, bool keysKeepPunctuation) {
+    if (keysKeepPunctuation) {
+        source.found.push_back(
+            "filed every entry under its index key: the keys keep their punctuation");
+        return;
+    }
+    std::size_t respelled = 0;
+    std::string example;
+    for (std::size_t i = firstEntry; i < source.entries.size(); ++i) {
+        SourceEntry& entry = source.entries[i];
+        std::string_view headword = headwordOfFirstLine(firstLineOf(entry.meaning));
+        if (headword.empty() || !beginsAsAWord(headword)) continue;
+        std::string key = lowerCaseWords(entry.word);
+        if ((!key.empty() && key != keyOf(headword)) || key == lowerCaseWords(headword)) continue;
+        if (example.empty() && !key.empty() && key[0] >= 'a' && key[0] <= 'z')
+            example = ", such as " + printableText(entry.word) + " as " + printableText(headword);
+        entry.word = std::string(headword);
+        ++respelled;
+    }
+    source.found.push_back("filed " + std::to_string(respelled) +
+                           " entries under the headword their definition opens with, as it "
+                           "spells it, not under their index key, which is that headword "
+                           "without its punctuation or empty" +
+                           example);
+}
+
 }  // namespace
 
 bool decodeDictdNumber(std::string_view text, unsigned long long& number) {
@@ -131,6 +166,7 @@ bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile, 
     SourceBudget budget;
     DatabaseInfo database;
     const std::size_t firstEntry = source.entries.size();
+    bool keysKeepPunctuation = false;
     bool read = forEachLine(index.bytes, [&](std::string_view line, std::size_t lineNumber) {
         line = withoutCarriageReturn(line);
         if (line.empty()) return true;
@@ -152,11 +188,13 @@ bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile, 
             readDatabaseEntry(fields.headword, definition, database);
             return true;
         }
+        keysKeepPunctuation = keysKeepPunctuation || keyHoldsPunctuation(fields.headword);
         source.entries.push_back({std::string(fields.headword), meaningOf(definition), {}});
         return true;
     });
     if (!read) return false;
     source.notice = std::move(database.info);
     if (!database.utf8) readAsEightBit(source, firstEntry);
+    fileUnderHeadwords(source, firstEntry, keysKeepPunctuation);
     return true;
 }

@@ -26,7 +26,12 @@ const std::vector<SourceFormat>& sourceFormats() {
          "definition the meaning. Its 00-database-info text, which\n"
          "names the source and license, is written to OUT/INFO.txt.\n"
          "A dictionary without a 00-database-utf8 entry, such as\n"
-         "GCIDE, is read as Windows-1252.\n",
+         "GCIDE, is read as Windows-1252. Where no key of the index\n"
+         "holds punctuation, as in FreeDict's, an entry whose key is\n"
+         "empty or its headword without its punctuation (\"aboutface\"\n"
+         "for \"about-face\") is filed under the headword the first\n"
+         "line of its definition spells: the text before its first\n"
+         "pronunciation, \" <\" or \" (\". Every other key stays.\n",
          readDictd},
         {"stardict", "IFO", "StarDict dictionary", "INFO.txt",
          "a StarDict dictionary, IFO being NAME.ifo with NAME.idx (or\n"
