@@ -49,8 +49,30 @@ function(run_tool)
   set(report "${report}" PARENT_SCOPE)
 endfunction()
 
+# The build's options beyond the source: the source's own faults mended
+# (packs.tsv), the irregular forms of WordNet's exception lists for English
+# headwords (WordNet itself files its own), and the key to the X-SAMPA
+# symbols it writes for the README.
+set(build_options --codepage ${CODE_PAGE})
+if(NOT REPAIRS STREQUAL "-")
+  string(REPLACE " " ";" repairs "${REPAIRS}")
+  foreach(repair IN LISTS repairs)
+    list(APPEND build_options --repair "${repair}")
+  endforeach()
+endif()
+if(FROM STREQUAL "eng" AND NOT KIND STREQUAL "wordnet")
+  list(APPEND build_options --irregular-forms "${PACK_wordnet_SOURCE}")
+endif()
+set(key_file "${work}/pronunciation-key.tsv")
+list(APPEND build_options --pronunciation-key "${key_file}")
+
+# The tool takes its arguments (the repairs) as UTF-8: on Windows, and so
+# under Wine, only a program run under UTF-8 gets them so. The code page it
+# writes is --codepage's, whatever the one it runs under.
+set(ENV{WORDQUILL_LOCALE} "${CODE_PAGE_utf-8_LOCALE}")
+
 string(TIMESTAMP started "%s%f" UTC)
-run_tool(build --${KIND} "${SOURCE}" --out "${words}" --codepage ${CODE_PAGE})
+run_tool(build --${KIND} "${SOURCE}" --out "${words}" ${build_options})
 set(build_report "${report}")
 run_tool(check "${words}")
 string(TIMESTAMP built "%s%f" UTC)
@@ -94,6 +116,7 @@ typing_paragraphs("${build_report}" paragraphs)
 wrap_paragraphs(TYPING_TEXT ${paragraphs})
 text_paragraphs(${NAME} "${build_report}" paragraphs)
 wrap_paragraphs(TEXT_TEXT ${paragraphs})
+pronunciation_section(${NAME} "${build_report}" "${key_file}" PRONUNCIATION_SECTION)
 license_paragraphs(${info_file} "${license_files}" "${license_sentence}" paragraphs)
 wrap_paragraphs(LICENSE_TEXT ${paragraphs})
 configure_file("${CMAKE_CURRENT_LIST_DIR}/pack-README.txt" "${work}/README.txt" @ONLY)

@@ -2,11 +2,11 @@
 # pack_table.cmake) and from what the tool reported while building it.
 # Included by make_pack.cmake; with_thousands by pack_readme.cmake too.
 
-# Text from outside (a source's headwords, a copyright file) may hold the
-# characters at which CMake's lists split, across which they join, or that
-# escape the split (; [ ] \): they stand in for themselves as @@59@@ @@91@@
-# @@93@@ @@92@@ while the text goes through lists, and come back once it is
-# written.
+# Text from outside (a source's headwords, a copyright file, X-SAMPA) may hold
+# the characters at which CMake's lists split, across which they join, or
+# that escape the split (; [ ] \): they stand in for themselves as @@59@@
+# @@91@@ @@93@@ @@92@@ while the text goes through lists, and come back once
+# it is written.
 function(hide_list_characters text out)
   string(REPLACE "\\" "@@92@@" text "${text}")
   string(REPLACE ";" "@@59@@" text "${text}")
@@ -182,6 +182,11 @@ function(typing_paragraphs report out)
     list(APPEND paragraphs
       "A word that begins with an apostrophe is typed without it, such as \"neath\" for \"'neath\": ${count} of this dictionary.")
   endif()
+  if(report MATCHES "gave ([0-9]+) irregular forms")
+    counted(${CMAKE_MATCH_1} "irregular form" "irregular forms" count)
+    list(APPEND paragraphs
+      "${count} of English words from WordNet's lists have entries of their own where the dictionary has none: \"went\" says \"form of the verb go\" and shows the meaning of \"go\".")
+  endif()
   report_count("${report}" "skipped ([0-9]+) headwords that do not begin with a to z" skipped)
   if(skipped GREATER 0)
     string(REGEX MATCH "skipped [0-9]+ headwords that do not begin with a to z, such as ([^\n]*)"
@@ -214,7 +219,7 @@ function(text_paragraphs name report out)
         "The dictionary comes in Unicode (UTF-8), and its word files are in code page ${code_page}, which lacks some of its characters:")
     report_count("${report}" "wrote ([0-9]+) characters that [^\n]* as their base letters" base)
     report_count("${report}" "wrote ([0-9]+) characters as \"[?]\"" marks)
-    report_count("${report}" "left out ([0-9]+) pronunciations" pronunciations)
+    report_count("${report}" "wrote ([0-9]+) pronunciations in X-SAMPA" pronunciations)
     report_count("${report}" "wrote ([0-9]+) bytes as \"[?]\" that are not UTF-8" invalid)
     if(base GREATER 0)
       counted(${base} "character is written as its base letters"
@@ -227,9 +232,9 @@ function(text_paragraphs name report out)
       list(APPEND points "- ${count} that have no base letters are written as \"?\".")
     endif()
     if(pronunciations GREATER 0)
-      counted(${pronunciations} "pronunciation" "pronunciations" count)
+      counted(${pronunciations} "pronunciation is" "pronunciations are" count)
       list(APPEND points
-        "- ${count} between slashes after a headword, written in the International Phonetic Alphabet, are left out, since the code page cannot hold them whole.")
+        "- ${count} written in X-SAMPA, since the code page cannot hold their symbols of the International Phonetic Alphabet (see \"Pronunciations\" below).")
     endif()
     if(invalid GREATER 0)
       counted(${invalid} "byte" "bytes" count)
@@ -238,6 +243,27 @@ function(text_paragraphs name report out)
     if(NOT points)
       set(paragraphs
           "The dictionary comes in Unicode (UTF-8), and code page ${code_page} holds every character of it: its text is as it comes.")
+    endif()
+  endif()
+  # The source's own faults that the build mended first.
+  string(REGEX MATCHALL "repaired \"[^\n]*\" as \"[^\n]*\" [0-9]+ times" repairs "${report}")
+  if(repairs)
+    set(total 0)
+    set(named "")
+    foreach(repair IN LISTS repairs)
+      string(REGEX MATCH "^repaired (\"[^\n]*\") as (\"[^\n]*\") ([0-9]+) times" repair "${repair}")
+      math(EXPR total "${total} + ${CMAKE_MATCH_3}")
+      list(LENGTH named count)
+      if(count LESS 3 AND CMAKE_MATCH_3 GREATER 0)
+        hide_list_characters("${CMAKE_MATCH_1} as ${CMAKE_MATCH_2}" example)
+        list(APPEND named "${example}")
+      endif()
+    endforeach()
+    if(total GREATER 0)
+      list(JOIN named ", " named)
+      counted(${total} "fault" "faults" count)
+      list(APPEND points
+        "- ${count} of the source's own text, mended before anything else, such as ${named}.")
     endif()
   endif()
   report_count("${report}" "replaced ([0-9]+) \"#\"" hashes)
@@ -271,4 +297,45 @@ function(license_paragraphs info_file license_files license_sentence out)
   set(${out} "${info}"
       "${record} Keep these files with the word files, and pass them on with every copy."
       PARENT_SCOPE)
+endfunction()
+
+# The section on pronunciations, with the key to the X-SAMPA symbols the
+# build wrote (key_file, one "symbol TAB IPA TAB name" a line), or "" when it
+# wrote none.
+function(pronunciation_section name report key_file out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT EXISTS "${key_file}")
+    return()
+  endif()
+  file(READ "${key_file}" lines)
+  hide_list_characters("${lines}" lines)
+  string(STRIP "${lines}" lines)
+  if(lines STREQUAL "")
+    return()
+  endif()
+  string(REPLACE "\n" ";" lines "${lines}")
+  set(code_page ${PACK_${name}_CODE_PAGE})
+  wrap_paragraphs(text
+    "The pronunciations stand between slashes after a headword. Those that code page ${code_page} cannot hold whole, in the symbols of the International Phonetic Alphabet, are written in X-SAMPA, which spells each symbol with letters and signs of ASCII: \"S\" for \"ʃ\", \"@\" for \"ə\", \"{\" for \"æ\". These are the symbols this dictionary's are written with:")
+  set(key "  X-SAMPA  IPA  name")
+  foreach(line IN LISTS lines)
+    string(REPLACE "\t" ";" fields "${line}")
+    list(LENGTH fields count)
+    if(NOT count EQUAL 3)
+      message(FATAL_ERROR "${NAME}: ${key_file} has a line that is not symbol, IPA and name: ${line}")
+    endif()
+    list(GET fields 0 symbol)
+    list(GET fields 1 ipa)
+    list(GET fields 2 description)
+    show_list_characters("${symbol}" shown)
+    string(LENGTH "${shown}" length)
+    set(padding "")
+    if(length LESS 9)
+      math(EXPR spaces "9 - ${length}")
+      string(REPEAT " " ${spaces} padding)
+    endif()
+    string(APPEND key "\n  ${symbol}${padding}${ipa}    ${description}")
+  endforeach()
+  show_list_characters("${key}" key)
+  set(${out} "\n\n\nPronunciations\n--------------\n\n${text}\n\n${key}" PARENT_SCOPE)
 endfunction()
