@@ -316,7 +316,7 @@ function(pronunciation_section name report key_file out)
   string(REPLACE "\n" ";" lines "${lines}")
   set(code_page ${PACK_${name}_CODE_PAGE})
   wrap_paragraphs(text
-    "The pronunciations stand between slashes after a headword. Those that code page ${code_page} cannot hold whole, in the symbols of the International Phonetic Alphabet, are written in X-SAMPA, which spells each symbol with letters and signs of ASCII: \"S\" for \"ʃ\", \"@\" for \"ə\", \"{\" for \"æ\". These are the symbols this dictionary's are written with:")
+    "The pronunciations stand between slashes after a headword. Those that code page ${code_page} cannot hold whole, in the symbols of the International Phonetic Alphabet, are written in X-SAMPA, which spells each symbol with letters and signs of ASCII: \"S\" for \"ʃ\", \"@\" for \"ə\", \"{\" for \"æ\". The symbols of this dictionary's pronunciations:")
   set(key "  X-SAMPA  IPA  name")
   foreach(line IN LISTS lines)
     string(REPLACE "\t" ";" fields "${line}")
