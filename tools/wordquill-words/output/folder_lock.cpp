@@ -4,6 +4,7 @@
 
 #include "output/system_files.h"
 #include "text/path_text.h"
+#include "text/system_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -85,7 +86,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
         if (why == ERROR_SHARING_VIOLATION) break;
         if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS && why != ERROR_ACCESS_DENIED) {
             error = pathText(file) +
-                    ": cannot be created: " + systemError(static_cast<int>(why)).message();
+                    ": cannot be created: " + errorText(systemError(static_cast<int>(why)));
             return false;
         }
         // There, and held when another process has it open; else left by a
@@ -96,7 +97,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             if (opening == ERROR_SHARING_VIOLATION) break;
             if (why == ERROR_ACCESS_DENIED && opening == ERROR_FILE_NOT_FOUND) {
                 error = pathText(file) +
-                        ": cannot be created: " + systemError(static_cast<int>(why)).message();
+                        ": cannot be created: " + errorText(systemError(static_cast<int>(why)));
                 return false;
             }
             Sleep(10);  // removed, or being removed, as it closed
@@ -147,7 +148,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             int why = errno;
             error = why == ELOOP
                         ? notOursProblem(file)
-                        : pathText(file) + ": cannot be created: " + systemError(why).message();
+                        : pathText(file) + ": cannot be created: " + errorText(systemError(why));
             return false;
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -155,7 +156,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             close(descriptor);
             error = why == EWOULDBLOCK
                         ? heldProblem(folder)
-                        : pathText(file) + ": cannot be locked: " + systemError(why).message();
+                        : pathText(file) + ": cannot be locked: " + errorText(systemError(why));
             return false;
         }
         // The build that held it may have removed it between the open and
@@ -176,7 +177,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             int why = errno;
             unlink(file.c_str());
             close(descriptor);
-            error = pathText(file) + ": cannot be written: " + systemError(why).message();
+            error = pathText(file) + ": cannot be written: " + errorText(systemError(why));
             return false;
         }
         lock.file = file;

@@ -4,6 +4,7 @@
 
 #include "output/device_names.h"
 #include "text/path_text.h"
+#include "text/system_text.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,7 @@ bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& err
     std::error_code code;
     const fs::path path = fs::absolute(dir, code);
     if (code) {
-        error = pathText(dir) + ": cannot be found: " + code.message();
+        error = pathText(dir) + ": cannot be found: " + errorText(code);
         return false;
     }
     // The longest leading part that is there, asked of the system part by
@@ -47,7 +48,7 @@ bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& err
     }
     if (code && code != std::errc::no_such_file_or_directory &&
         code != std::errc::not_a_directory) {
-        error = pathText(there / *part) + ": cannot be read: " + code.message();
+        error = pathText(there / *part) + ": cannot be read: " + errorText(code);
         return false;
     }
     fs::path rest;
@@ -67,7 +68,7 @@ bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& err
     }
     there = fs::canonical(there, code);
     if (code) {
-        error = pathText(dir) + ": cannot be found: " + code.message();
+        error = pathText(dir) + ": cannot be found: " + errorText(code);
         return false;
     }
     fs::path folder = (there / rest).lexically_normal();

@@ -6,6 +6,7 @@
 
 #include "store/word_file.h"
 #include "text/path_text.h"
+#include "text/system_text.h"
 
 std::string wordFileBytes(const LetterList& list) {
     std::string bytes;
@@ -26,7 +27,7 @@ bool writeTextFile(const std::filesystem::path& file, std::string_view text, std
     out.close();
     if (!out) {
         error = pathText(file) + ": cannot be written";
-        if (errno != 0) error += ": " + std::generic_category().message(errno);
+        if (errno != 0) error += ": " + errorText(std::error_code(errno, std::generic_category()));
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "output/system_files.h"
 #include "output/word_file_bytes.h"
 #include "text/path_text.h"
+#include "text/system_text.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,7 @@ namespace {
 // "FROM: cannot be moved to TO: why".
 std::string moveProblem(const Move& move, int why) {
     return pathText(move.source) + ": cannot be moved to " + pathText(move.destination) + ": " +
-           systemError(why).message();
+           errorText(systemError(why));
 }
 
 // What a failed build says of the folder at the end of its message.
@@ -45,7 +46,7 @@ bool createFolder(Trail& trail, std::string& error) {
     fs::create_directories(trail.out.parent_path(), code);
     if (!code) trail.outMade = fs::create_directory(trail.out, code);
     if (!code) return true;
-    error = pathText(trail.out) + ": cannot be created: " + code.message();
+    error = pathText(trail.out) + ": cannot be created: " + errorText(code);
     return false;
 }
 
@@ -58,7 +59,7 @@ bool checkTargets(const fs::path& dir, const std::vector<std::string>& names,
         std::error_code code;
         fs::file_status status = fs::symlink_status(target, code);
         if (code && status.type() != fs::file_type::not_found) {
-            error = pathText(target) + ": cannot be read: " + code.message();
+            error = pathText(target) + ": cannot be read: " + errorText(code);
             return false;
         }
         if (fs::is_directory(status)) {
@@ -150,7 +151,7 @@ void undoAfter(Trail& trail, const std::string& problem, std::string& error) {
     if (undoMoves(trail, failure)) return;
     const Move& move = trail.moves[failure.move];
     error += "; nor could " + pathText(move.destination) + " be moved back to " +
-             pathText(move.source) + ": " + systemError(failure.error).message() +
+             pathText(move.source) + ": " + errorText(systemError(failure.error)) +
              "; the files it replaced are in " + pathText(trail.work.old) +
              ", and the next build into " + pathText(trail.out) + " puts them back";
 }
@@ -186,9 +187,10 @@ bool swapFiles(Trail& trail, const fs::path& from, const std::vector<std::string
             trail.swapped = true;
             return true;
         }
-        undoAfter(trail,
-                  pathText(trail.work.moves) + ": cannot be removed: " + systemError(why).message(),
-                  error);
+        undoAfter(
+            trail,
+            pathText(trail.work.moves) + ": cannot be removed: " + errorText(systemError(why)),
+            error);
         undoFailed = trail.movesMade > 0;
         return false;
     }
@@ -216,7 +218,7 @@ bool openOutFolder(const fs::path& dir, const std::string& messagePrefix, OutFol
     std::error_code code;
     fs::file_status status = fs::status(folder.path, code);
     if (code && status.type() != fs::file_type::not_found) {
-        error = pathText(folder.path) + ": cannot be read: " + code.message();
+        error = pathText(folder.path) + ": cannot be read: " + errorText(code);
         return false;
     }
     folder.existed = fs::exists(status);

@@ -8,6 +8,7 @@
 #include "output/system_files.h"
 #include "output/word_file_bytes.h"
 #include "text/path_text.h"
+#include "text/system_text.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +62,7 @@ bool undoMoves(const std::vector<Move>& moves, std::string& error) {
         int why = moveEntry(move->destination, move->source);
         if (why != 0) {
             error = pathText(move->destination) + ": cannot be moved back to " +
-                    pathText(move->source) + ": " + systemError(why).message();
+                    pathText(move->source) + ": " + errorText(systemError(why));
             return false;
         }
     }
@@ -86,7 +87,7 @@ bool makeWorkFolder(const WorkFolder& work, bool& made, std::string& error) {
     made = fs::create_directory(work.root, code);
     if (!made) {
         error = pathText(work.root) + ": cannot be created: " +
-                (code ? code.message() : "something of that name is there");
+                (code ? errorText(code) : "something of that name is there");
         return false;
     }
     std::string mark = std::string(kMark) + " (process " + std::to_string(processId()) +
@@ -95,7 +96,7 @@ bool makeWorkFolder(const WorkFolder& work, bool& made, std::string& error) {
     if (!writeTextFile(work.mark, mark, error)) return false;
     for (const fs::path& folder : {work.fresh, work.old}) {
         if (!fs::create_directory(folder, code)) {
-            error = pathText(folder) + ": cannot be created: " + code.message();
+            error = pathText(folder) + ": cannot be created: " + errorText(code);
             return false;
         }
     }
@@ -113,7 +114,7 @@ bool writeMoveList(const WorkFolder& work, const fs::path& out, const std::vecto
     int why = moveEntry(work.movesPart, work.moves);
     if (why == 0) return true;
     error = pathText(work.movesPart) + ": cannot be moved to " + pathText(work.moves) + ": " +
-            systemError(why).message();
+            errorText(systemError(why));
     return false;
 }
 
@@ -158,6 +159,6 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
     if (!code) code = systemError(removeEmptyFolder(work.root));
     if (!code) return true;
     error = pathText(work.root) +
-            ": left by a build that was stopped, cannot be removed: " + code.message();
+            ": left by a build that was stopped, cannot be removed: " + errorText(code);
     return false;
 }
