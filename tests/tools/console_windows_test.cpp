@@ -41,6 +41,17 @@ std::string utf8(const std::wstring& wide) {
     return text;
 }
 
+// Windows' message for an error as std::system_category() gives it, in the
+// ANSI code page, read into UTF-8 with Windows' own conversions.
+std::string windowsMessage(int error) {
+    const std::string ansi = std::system_category().message(error);
+    std::wstring wide(ansi.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0],
+                            static_cast<int>(ansi.size()))));
+    return utf8(wide);
+}
+
 class ToolOnAConsole : public ToolTest {
   protected:
     void SetUp() override {
@@ -110,11 +121,17 @@ TEST_F(ToolOnAConsole, ShowsTheReportWithTheNamesAsTheyAre) {
                                 "compatibility forms (\"H\xE2\x82\x82O\" as \"H2O\")"));
 }
 
-TEST_F(ToolOnAConsole, ShowsAnErrorWithTheNameAsItIs) {
+TEST_F(ToolOnAConsole, ShowsErrorsWithTheNamesAndWindowsOwnMessagesAsTheyAre) {
     const fs::path missing = folder_ / fs::u8path(kName);
     EXPECT_EQ(runOnConsole({"check", missing.u8string()}), 1);
     EXPECT_THAT(screenLines(),
                 Contains("wordquill-words check: " + missing.u8string() + " is not a folder"));
+    // With Windows' message, in the user's language.
+    const fs::path source = folder_ / fs::u8path(kName + ".tsv");
+    EXPECT_EQ(runOnConsole({"build", "--tsv", source.u8string(), "--out", missing.u8string()}), 1);
+    EXPECT_THAT(screenLines(), Contains("wordquill-words build: " + source.u8string() +
+                                        ": cannot be opened for reading: " +
+                                        windowsMessage(ERROR_FILE_NOT_FOUND)));
 }
 
 // Ctrl+C, which comes from the console, and the line the build says then.

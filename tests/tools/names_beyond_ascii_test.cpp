@@ -18,6 +18,7 @@
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
+#include "text/utf8.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -140,6 +141,8 @@ TEST_P(NamesBeyondAscii, MessagesNameAMissingSourceAndFolderAsTheyAre) {
     EXPECT_EQ(build.status, 1);
     EXPECT_THAT(build.err, HasSubstr("wordquill-words build: " + source.u8string() +
                                      ": cannot be opened for reading"));
+    // The system's message of it too, on Windows in the user's language.
+    EXPECT_TRUE(isValidUtf8(build.err)) << build.err;
     EXPECT_EQ(namesIn(folder_), Names{"runs"});
 }
 
