@@ -130,6 +130,26 @@ TEST_P(NamesBeyondAscii, BuildADictdSourceWhoseFilesAreNamedSo) {
               (Names{kName + ".index", kName + ".dict.dz", kName + " words", "runs"}));
 }
 
+// The key to the X-SAMPA is written to a file of exactly its name, and
+// WordNet's exception lists are read from a folder named so.
+TEST_P(NamesBeyondAscii, WriteTheKeyAndReadTheIrregularFormsNamedSo) {
+    const fs::path source = folder_ / "list.tsv";
+    writeBytes(source, "go\tp\xC3\xB3j\xC5\x9B\xC4\x87 /\xC9\xA1\xC9\x99\xCA\x8A/\n");
+    const fs::path forms = folder_ / fs::u8path(kName);
+    writeBytes(forms / "verb.exc", "went go\n");
+    const fs::path key = folder_ / fs::u8path(kParent + ".txt");
+    const fs::path out = folder_ / "words";
+    ToolRun run =
+        tool({"build", "--tsv", source.u8string(), "--out", out.u8string(), "--codepage", "1250",
+              "--irregular-forms", forms.u8string(), "--pronunciation-key", key.u8string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("exception lists in " + forms.u8string() + " an entry"));
+    EXPECT_THAT(run.out, HasSubstr("X-SAMPA symbols it wrote to " + key.u8string() + "\n"));
+    EXPECT_EQ(readBytes(out / "w.txt"), "went#form of the verb go\r\np\xF3j\x9C\xE6 /g@U/#");
+    EXPECT_EQ(namesIn(folder_), (Names{"list.tsv", kName, kParent + ".txt", "words", "runs"}));
+    EXPECT_THAT(readBytes(key), HasSubstr("@\t\xC9\x99\tmid central vowel (schwa)\n"));
+}
+
 TEST_P(NamesBeyondAscii, MessagesNameAMissingSourceAndFolderAsTheyAre) {
     const fs::path source = folder_ / fs::u8path(kName + ".tsv");
     const fs::path out = folder_ / fs::u8path(kName);
@@ -144,6 +164,15 @@ TEST_P(NamesBeyondAscii, MessagesNameAMissingSourceAndFolderAsTheyAre) {
     // The system's message of it too, on Windows in the user's language.
     EXPECT_TRUE(isValidUtf8(build.err)) << build.err;
     EXPECT_EQ(namesIn(folder_), Names{"runs"});
+
+    // A folder of exception lists that is not there.
+    writeBytes(folder_ / "list.tsv", kList);
+    const fs::path forms = folder_ / fs::u8path(kParent);
+    build = tool({"build", "--tsv", (folder_ / "list.tsv").u8string(), "--out", out.u8string(),
+                  "--irregular-forms", forms.u8string()});
+    EXPECT_EQ(build.status, 1);
+    EXPECT_THAT(build.err, HasSubstr("adv.exc in " + forms.u8string() + "\n"));
+    EXPECT_EQ(namesIn(folder_), (Names{"list.tsv", "runs"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tool, NamesBeyondAscii,
