@@ -1,12 +1,16 @@
 # Makes one dictionary pack of packs.tsv:
-#   cmake -DTOOL=... -DTABLE=packs.tsv -DNAME=eng-rus -DOUT=DIR -DVERSION=1.0 -P make_pack.cmake
-# TOOL is wordquill-words' command line, emulator first. The pack is staged in
+#   cmake -DTOOL=... -DTABLE=packs.tsv -DNAME=eng-rus -DOUT=DIR -DVERSION=1.0
+#         [-DSOURCE_CHECK=...] -P make_pack.cmake
+# TOOL is wordquill-words' command line, emulator first; SOURCE_CHECK, when
+# given, pack-source-check's, which holds the words against the source after
+# wordquill-words check (pack_source_check.cmake). The pack is staged in
 # DIR/NAME/Wordquill-NAME (README.txt, and words/ with the 26 word files and
 # the source's license or information file), which becomes
 # DIR/Wordquill-VERSION-NAME.zip; DIR/NAME.figures holds its entries, sizes
 # and build time for the README's table.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_source_check.cmake")
 read_packs("${TABLE}")
 if(NOT NAME IN_LIST PACKS)
   message(FATAL_ERROR "no pack named \"${NAME}\" in ${TABLE}; there are: ${PACKS}")
@@ -44,14 +48,29 @@ function(run_tool)
   set(report "${report}" PARENT_SCOPE)
 endfunction()
 
+# The build's arguments and its report are kept for the check against the
+# source (pack_source_check.cmake), which the tests run beside this step.
+set(build_arguments --${KIND} "${SOURCE}" --out "${words}" --codepage ${CODE_PAGE})
+string(REPLACE ";" "\n" arguments_text "${build_arguments}")
+file(WRITE "${work}/build-arguments.txt" "${arguments_text}\n")
 string(TIMESTAMP started "%s%f" UTC)
-run_tool(build --${KIND} "${SOURCE}" --out "${words}" --codepage ${CODE_PAGE})
+run_tool(build ${build_arguments})
+string(REPLACE "\r\n" "\n" build_report "${report}")
+file(WRITE "${work}/build-report.txt" "${build_report}")
 run_tool(check "${words}")
 string(TIMESTAMP built "%s%f" UTC)
 if(NOT report MATCHES "check: ok: ([0-9]+) words in 26 files")
   message(FATAL_ERROR "${NAME}: no verdict in the check's report:\n${report}")
 endif()
 set(entries ${CMAKE_MATCH_1})
+set(source_note "")
+set(checked ${built})
+if(SOURCE_CHECK)
+  check_pack_source("${SOURCE_CHECK}" "${work}" source_figures)
+  string(TIMESTAMP checked "%s%f" UTC)
+  math(EXPR check_ms "(${checked} - ${built}) / 1000")
+  set(source_note "; held against its source (${source_figures}) in ${check_ms} ms")
+endif()
 
 # WordNet comes with its license, the other sources with their own information.
 foreach(candidate LICENSE.txt INFO.txt)
@@ -112,11 +131,11 @@ foreach(file IN LISTS word_files)
   math(EXPR words_bytes "${words_bytes} + ${bytes}")
 endforeach()
 math(EXPR build_ms "(${built} - ${started}) / 1000")
-math(EXPR zip_ms "(${zipped} - ${built}) / 1000")
+math(EXPR zip_ms "(${zipped} - ${checked}) / 1000")
 file(WRITE "${OUT}/${NAME}.figures"
      "set(PACK_ENTRIES ${entries})\nset(PACK_ZIP_BYTES ${zip_bytes})\n"
      "set(PACK_WORDS_BYTES ${words_bytes})\nset(PACK_BUILD_MS ${build_ms})\n"
      "set(PACK_ZIP_MS ${zip_ms})\n")
 message(STATUS "${NAME}: ${entries} entries, code page ${CODE_PAGE}, ${words_bytes} bytes of "
                "word files, ${zip_bytes} bytes zipped; built and checked in ${build_ms} ms, "
-               "zipped in ${zip_ms} ms")
+               "zipped in ${zip_ms} ms${source_note}")
