@@ -138,7 +138,7 @@ TEST_F(PackOptionsCheck, ASourceOfAnotherKindIsRefused) {
     SourceCheck result;
     std::string error;
     EXPECT_FALSE(checkPackSource(options, report_, 5, result, error));
-    EXPECT_THAT(error, HasSubstr("reads dictd and StarDict sources"));
+    EXPECT_THAT(error, HasSubstr("reads dictd, StarDict and WordNet sources"));
 }
 
 }  // namespace

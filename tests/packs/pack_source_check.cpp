@@ -6,6 +6,7 @@
 #include "tests/packs/pack_words.h"
 #include "tests/packs/source_lines.h"
 #include "tests/packs/stardict_texts.h"
+#include "tests/packs/wordnet_texts.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ bool readSource(const BuildOptions& options, SourceTexts& texts, std::string& er
     std::string kind = options.format->option;
     if (kind == "dictd") return readDictdTexts(options.source, texts, error);
     if (kind == "stardict") return readStarDictTexts(options.source, texts, error);
-    error = "the check reads dictd and StarDict sources, not --" + kind;
+    if (kind == "wordnet") return readWordNetTexts(options.source, texts, error);
+    error = "the check reads dictd, StarDict and WordNet sources, not --" + kind;
     return false;
 }
 

@@ -8,6 +8,10 @@ std::string describePlace(const SourceText& text) {
             return "record " + std::to_string(text.place);
         case SourcePlaceKind::kSynonym:
             return "synonym " + std::to_string(text.place);
+        case SourcePlaceKind::kLemma:
+            return "lemma " + std::to_string(text.place);
+        case SourcePlaceKind::kForm:
+            return "irregular form " + std::to_string(text.place);
     }
     return {};
 }

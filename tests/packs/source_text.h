@@ -13,6 +13,8 @@ enum class SourcePlaceKind {
     kIndexLine,  // a line of a dictd index, numbered from 1
     kRecord,     // a record of a StarDict index, numbered from 0
     kSynonym,    // a record of a StarDict .syn file, numbered from 0
+    kLemma,      // a WordNet lemma, numbered from 0 in the order the index files give them
+    kForm,       // an irregular form of WordNet's exception lists that is no lemma
 };
 
 struct SourceText {
@@ -28,5 +30,6 @@ struct SourceTexts {
     std::vector<SourceText> entries;
 };
 
-// "index line 12", "record 3", "synonym 0": where text stands.
+// "index line 12", "record 3", "synonym 0", "lemma 5", "irregular form 2":
+// where text stands.
 std::string describePlace(const SourceText& text);
