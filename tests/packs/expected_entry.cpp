@@ -1,6 +1,7 @@
 #include "tests/packs/expected_entry.h"
 
 #include "filing/headword.h"
+#include "tests/packs/repaired_text.h"
 #include "tests/packs/source_lines.h"
 
 namespace {
@@ -15,12 +16,15 @@ std::string openedWith(const std::string& spelling, const std::string& meaning) 
 
 ExpectedEntry expectEntry(const SourceText& text, const std::vector<Repair>& repairs,
                           WrittenText& written) {
-    std::vector<SourceEntry> entry{SourceEntry{text.word, joinedLines(text.lines), text.synonymOf}};
-    if (!repairs.empty()) applyRepairs(repairs, entry);
-    SourceEntry& source = entry[0];
+    SourceText repaired;
+    if (!repairs.empty()) {
+        repaired = text;
+        repairText(repairs, repaired);
+    }
+    const SourceText& source = repairs.empty() ? text : repaired;
 
     Headword headword = normaliseHeadword(written.composedWord(source.word));
-    std::string meaning = std::move(source.meaning);
+    std::string meaning = joinedLines(source.lines);
     ExpectedEntry expected;
     if (source.synonymOf) {
         Headword owner = normaliseHeadword(written.composedWord(*source.synonymOf));

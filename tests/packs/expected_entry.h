@@ -8,7 +8,7 @@
 #include "tests/packs/written_text.h"
 
 // One source entry as the pack must hold it, by the build's documented
-// rules: the pack's repairs made (never inside a pronunciation); the headword
+// rules: the pack's repairs made (repairText); the headword
 // made what a user types (normaliseHeadword); a synonym's meaning opened by
 // its record's headword, and a respelled headword's by its spelling, each on
 // a line of its own unless the meaning opens with it already; then each line

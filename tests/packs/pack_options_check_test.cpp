@@ -52,6 +52,27 @@ TEST_F(PackOptionsCheck, ARepairSkippedFails) {
     EXPECT_EQ(result.comparison.first[0].found, " vev\xF4 /vev\xF4/");
 }
 
+TEST_F(PackOptionsCheck, RepairsOfTheFirstLineMendTheHeadwordToo) {
+    // English words typed with "ý" for "i": the headword is filed mended, and
+    // the pronunciation's "ý" is the IPA's (in X-SAMPA, as 1252 cannot hold
+    // the pronunciation whole).
+    writeDictd(
+        source("tur"),
+        {{"00-database-utf8", ""},
+         {"surfr\xC3\xBD\x64\xC3\xBDng",
+          "surfr\xC3\xBD\x64\xC3\xBDng /s\xC9\x9C\xCB\x90\x66\xC3\xBDng/ <n>\n s\xC3\xB6rf\n"}},
+        true);
+    build({"--dictd", source("tur.index").string(), "--repair", "first:\xC3\xBD>i"});
+    SourceCheck result = check();
+    EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
+    EXPECT_THAT(readBytes(words() / "s.txt"), HasSubstr("surfriding#surfriding /s3:fy_Hng/"));
+
+    plant('s', "surfriding#", "surfr\xFD\x64\xFDng#");
+    EXPECT_THAT(whatOf(check()),
+                ElementsAre("a word of the source is not in the pack",
+                            "a word of the pack that no source entry accounts for"));
+}
+
 TEST_F(PackOptionsCheck, AUtf8PackKeepsTheSourceBytes) {
     writeDictd(source("hun"), kHungarian, false);
     build({"--dictd", source("hun.index").string(), "--codepage", "utf-8"});
