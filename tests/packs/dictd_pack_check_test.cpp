@@ -15,7 +15,8 @@ using testing::HasSubstr;
 // A FreeDict-like English-French dictionary in UTF-8: a headword whose key
 // drops its hyphen, pronunciations in IPA (written in X-SAMPA in 1252), a
 // headword typed with its base letter first, a headword that begins with a
-// digit, three entries of one headword (one a repeat), a "#".
+// digit, three entries of one headword (one a repeat), a "#", a letter
+// written as its base letter and a combining mark.
 const std::vector<Definition> kDictionary = {
     {"00-database-utf8", ""},
     {"00-database-info", "A dictionary of the check's tests\n"},
@@ -28,6 +29,7 @@ const std::vector<Definition> kDictionary = {
     {"water", "water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/ <v>\n arroser\n"},
     {"water", "water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/ <n>\n eau\n"},
     {"2nd", "2nd <adj>\n deuxi\xC3\xA8me\n"},
+    {"creme", "cre\xCC\x80me <n>\n cream\n"},  // "è" as "e" and a combining grave
     {"hash", "hash #1 <n>\n di\xC3\xA8se #\n"},
     {"several", "several /\xCB\x88s\xC9\x9Bv\xC9\xB9\xC9\x99l/ <adj>\n plusieurs\n divers\n"},
 };
@@ -44,15 +46,15 @@ class DictdPackCheck : public PackCheckTest {
 TEST_F(DictdPackCheck, HoldsAnUntouchedPackEntryByEntry) {
     SourceCheck result = check();
     EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
-    EXPECT_EQ(result.entries, 9u);
+    EXPECT_EQ(result.entries, 10u);
     // The lines of the entries filed, the repeated meaning's too.
-    EXPECT_EQ(result.lines, 18u);
+    EXPECT_EQ(result.lines, 20u);
     EXPECT_EQ(result.skipped, 1u);
-    EXPECT_EQ(result.words, 6u);
-    EXPECT_EQ(result.comparison.wordsCompared, 6u);
+    EXPECT_EQ(result.words, 7u);
+    EXPECT_EQ(result.comparison.wordsCompared, 7u);
     // The words' lines: the source's less the repeat's two, and the
     // spelling line atop "élan" and the empty line between water's meanings.
-    EXPECT_EQ(result.comparison.linesCompared, 18u);
+    EXPECT_EQ(result.comparison.linesCompared, 20u);
 }
 
 TEST_F(DictdPackCheck, ALineDroppedFailsNamingTheSourceLine) {
@@ -62,10 +64,19 @@ TEST_F(DictdPackCheck, ALineDroppedFailsNamingTheSourceLine) {
     ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
     const Mismatch& mismatch = result.comparison.first[0];
     EXPECT_EQ(mismatch.word, "several");
-    EXPECT_THAT(mismatch.place, HasSubstr("index line 11 (key \"several\"), line 2"));
+    EXPECT_THAT(mismatch.place, HasSubstr("index line 12 (key \"several\"), line 2"));
     EXPECT_EQ(mismatch.sourceLine, " plusieurs");
     EXPECT_EQ(mismatch.expected, " plusieurs");
     EXPECT_FALSE(mismatch.hasFound);
+}
+
+TEST_F(DictdPackCheck, TheMessageShowsTheSourceLineEvenWhenItIsEmpty) {
+    writeDictd(source("gap"), {{"00-database-utf8", ""}, {"gap", "gap <n>\n\n trou\n"}}, true);
+    build({"--dictd", source("gap.index").string(), "--codepage", "1252"});
+    plant('g', "gap <n>\r\n\r\n", "gap <n>\r\n");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(describe(result), HasSubstr("line 2\n    line:     \"\"\n"));
 }
 
 TEST_F(DictdPackCheck, ALineChangedBeyondTheRulesFails) {
@@ -79,6 +90,15 @@ TEST_F(DictdPackCheck, ALineChangedBeyondTheRulesFails) {
     EXPECT_EQ(mismatch.sourceLine, " caf\xC3\xA9");
     EXPECT_EQ(mismatch.expected, " caf\xE9");
     EXPECT_EQ(mismatch.found, " cafe");
+}
+
+TEST_F(DictdPackCheck, ALetterAndItsMarkAreHeldComposed) {
+    // NFC composes them into the "è" that 1252 holds.
+    EXPECT_THAT(readBytes(words() / "c.txt"), HasSubstr("creme#cr\xE8me <n>\r\n cream#"));
+    plant('c', "cr\xE8me <n>", "creme <n>");
+    EXPECT_THAT(
+        whatOf(check()),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
 }
 
 TEST_F(DictdPackCheck, APronunciationNotWrittenInXsampaFails) {
@@ -106,7 +126,7 @@ TEST_F(DictdPackCheck, AnEntryMissingFails) {
     ASSERT_THAT(whatOf(result), ElementsAre("a word of the source is not in the pack"));
     const Mismatch& mismatch = result.comparison.first[0];
     EXPECT_EQ(mismatch.word, "several");
-    EXPECT_THAT(mismatch.place, HasSubstr("index line 11"));
+    EXPECT_THAT(mismatch.place, HasSubstr("index line 12"));
     EXPECT_EQ(mismatch.sourceLine, "several /\xCB\x88s\xC9\x9Bv\xC9\xB9\xC9\x99l/ <adj>");
 }
 
@@ -183,11 +203,11 @@ TEST_F(DictdPackCheck, AReportThatTellsOtherwiseOfTheSkippedHeadwordsFails) {
 }
 
 TEST_F(DictdPackCheck, AReportWithoutItsFiguresFails) {
-    report_ = "wrote 6 words to words\n";
+    report_ = "wrote 7 words to words\n";
     SourceCheck result = check();
     EXPECT_THAT(whatOf(result),
                 testing::Contains("the build's report does not say how many entries read (the "
-                                  "source makes 9)"));
+                                  "source makes 10)"));
     EXPECT_THAT(
         whatOf(result),
         testing::Contains(

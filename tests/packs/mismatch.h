@@ -10,6 +10,7 @@ struct Mismatch {
     std::string sourceLine;  // the source's line, UTF-8; empty for none
     std::string expected;    // as the pack should hold it, in its code page
     std::string found;       // as the pack holds it, in its code page
+    bool hasSourceLine = false;
     bool hasExpected = false;
     bool hasFound = false;
 };

@@ -98,7 +98,7 @@ std::string describeMismatch(const Mismatch& mismatch, const CodePage& page) {
     if (!mismatch.word.empty() || mismatch.hasExpected || mismatch.hasFound)
         text += "    word:     " + quoted(reader.read(mismatch.word), 0) + "\n";
     if (!mismatch.place.empty()) text += "    source:   " + mismatch.place + "\n";
-    if (!mismatch.sourceLine.empty())
+    if (mismatch.hasSourceLine)
         text += "    line:     " + quoted(readUtf8(mismatch.sourceLine), 0) + "\n";
     if (mismatch.hasExpected) text += "    expected: " + quoted(expected, start) + "\n";
     if (mismatch.hasFound) text += "    found:    " + quoted(found, start) + "\n";

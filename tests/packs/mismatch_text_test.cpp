@@ -16,7 +16,8 @@ TEST(MismatchText, ShowsTheCodePagesBytesAsTheirCharacters) {
     mismatch.word = "house";
     mismatch.place = "index line 7 (key \"house\"), line 2";
     mismatch.sourceLine = " \xD0\xB4\xD0\xBE\xD0\xBC";  // " дом" in UTF-8
-    mismatch.expected = " \xE4\xEE\xEC";                // in 1251
+    mismatch.hasSourceLine = true;
+    mismatch.expected = " \xE4\xEE\xEC";  // in 1251
     mismatch.found = " \xE4\xEE\x01";
     mismatch.hasExpected = mismatch.hasFound = true;
     CodePage page;

@@ -14,7 +14,10 @@ class Recorder {
     Mismatch* add(std::string what, std::string_view word) {
         ++comparison_.mismatches;
         if (comparison_.first.size() >= keep_) return nullptr;
-        comparison_.first.push_back(Mismatch{std::move(what), std::string(word), {}, {}, {}, {}});
+        Mismatch mismatch;
+        mismatch.what = std::move(what);
+        mismatch.word = std::string(word);
+        comparison_.first.push_back(std::move(mismatch));
         return &comparison_.first.back();
     }
 
@@ -36,6 +39,7 @@ void setFound(Mismatch& mismatch, std::string_view text) {
 void setOrigin(Mismatch& mismatch, const LineOrigin& origin) {
     mismatch.place = origin.place;
     mismatch.sourceLine = origin.sourceLine;
+    mismatch.hasSourceLine = origin.hasSourceLine;
 }
 
 std::string_view firstLine(std::string_view text) {

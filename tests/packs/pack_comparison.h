@@ -15,6 +15,7 @@
 struct LineOrigin {
     std::string place;
     std::string sourceLine;
+    bool hasSourceLine = false;  // else a line the rules make, such as a spelling line
 };
 using ExplainLine = std::function<LineOrigin(const ExpectedWord& word, std::size_t line)>;
 

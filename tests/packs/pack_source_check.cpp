@@ -59,7 +59,7 @@ LineOrigin explainLine(const SourceTexts& texts, const std::vector<Repair>& repa
         return {where + ": the spelling line set atop a respelled headword's meaning", {}};
     std::size_t sourceLine = place.line - entry.openingLines;
     if (sourceLine >= text.lines.size()) return {where, {}};
-    return {where + ", line " + std::to_string(sourceLine + 1), text.lines[sourceLine]};
+    return {where + ", line " + std::to_string(sourceLine + 1), text.lines[sourceLine], true};
 }
 
 }  // namespace
