@@ -10,6 +10,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 
 // A FreeDict-like English-French dictionary in UTF-8: a headword whose key
@@ -153,7 +154,7 @@ TEST_F(DictdPackCheck, AMergedMeaningLeftOutFails) {
     plant('w', "\r\n\r\nwater /\"wO:t@/ <v>\r\n arroser", "");
     SourceCheck result = check();
     ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("between merged meanings"));
+    EXPECT_THAT(result.comparison.first[0].place, Eq("the empty line between merged meanings"));
 }
 
 TEST_F(DictdPackCheck, ARepeatedMeaningKeptFails) {

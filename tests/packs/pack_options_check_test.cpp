@@ -135,6 +135,7 @@ TEST_F(PackOptionsCheck, IrregularFormsAreHeldAgainstTheExceptionLists) {
         whatOf(result),
         ElementsAre("a line of the meaning is missing", "a word of the source is not in the pack",
                     "a word of the pack that no source entry accounts for"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("an \"Also:\" line"));
     EXPECT_THAT(result.comparison.first[1].place, HasSubstr("irregular form"));
 }
 

@@ -21,10 +21,11 @@ bool readSource(const BuildOptions& options, SourceTexts& texts, std::string& er
 
 // Which of a word's lines an expected line is: of which merged meaning, and
 // which line of it.
+enum class LineKind { kInPart, kBetweenParts, kAfterParts };
 struct LinePlace {
+    LineKind kind = LineKind::kAfterParts;
     std::size_t part = 0;
     std::size_t line = 0;  // within the part
-    bool inPart = false;   // else the empty line between parts, or a line after them
 };
 
 LinePlace placeOf(const ExpectedWord& word, std::size_t line) {
@@ -32,11 +33,12 @@ LinePlace placeOf(const ExpectedWord& word, std::size_t line) {
     for (std::size_t i = 0; i < line; ++i) lineStart = word.meaning.find("\r\n", lineStart) + 2;
     for (std::size_t part = 0; part < word.parts.size(); ++part) {
         const WordPart& at = word.parts[part];
-        if (lineStart < at.offset || lineStart > at.offset + at.length) continue;
+        if (lineStart < at.offset) return {LineKind::kBetweenParts, part, 0};
+        if (lineStart > at.offset + at.length) continue;
         std::size_t within = 0;
         for (std::size_t p = at.offset; (p = word.meaning.find("\r\n", p)) < lineStart; p += 2)
             ++within;
-        return {part, within, true};
+        return {LineKind::kInPart, part, within};
     }
     return {};
 }
@@ -47,10 +49,10 @@ LineOrigin explainLine(const SourceTexts& texts, const std::vector<Repair>& repa
         return {"an irregular form of WordNet's exception lists: its bases' phrases and meanings",
                 {}};
     LinePlace place = placeOf(word, line);
-    if (!place.inPart)
-        return {line == 0 || word.parts.empty() ? ""
-                                                : "the empty line between merged meanings, or an "
-                                                  "\"Also:\" line of an irregular form",
+    if (place.kind == LineKind::kBetweenParts)
+        return {"the empty line between merged meanings", {}};
+    if (place.kind == LineKind::kAfterParts)
+        return {"an \"Also:\" line of WordNet's exception lists: the word is an irregular form",
                 {}};
     const SourceText& text = texts.entries[word.parts[place.part].entry];
     std::string where = describePlace(text) + " (key \"" + text.key + "\")";
