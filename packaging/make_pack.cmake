@@ -4,18 +4,21 @@
 # TOOL is wordquill-words' command line, emulator first; SOURCE_CHECK, when
 # given, pack-source-check's, which holds the words against the source after
 # wordquill-words check (pack_source_check.cmake). The pack is staged in
-# DIR/NAME/Wordquill-NAME (README.txt, and words/ with the 26 word files and
-# the source's license or information file), which becomes
+# DIR/NAME/Wordquill-NAME (README.txt, the license files, and words/ with the
+# 26 word files and the source's license or information file), which becomes
 # DIR/Wordquill-VERSION-NAME.zip; DIR/NAME.figures holds its entries, sizes
-# and build time for the README's table.
+# and build time for the table of packs. The steps, in order: build, check,
+# the license files, the README, the ZIP.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/pack_source_check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_license.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake")
 read_packs("${TABLE}")
 if(NOT NAME IN_LIST PACKS)
   message(FATAL_ERROR "no pack named \"${NAME}\" in ${TABLE}; there are: ${PACKS}")
 endif()
-foreach(field IN LISTS pack_fields)
+foreach(field IN LISTS pack_fields pack_derived_fields)
   set(${field} "${PACK_${NAME}_${field}}")
 endforeach()
 
@@ -26,7 +29,7 @@ endif()
 if(NOT EXISTS "${source_file}")
   # The tests skip a pack on these first words.
   message(FATAL_ERROR "${NAME}: source not installed: no ${source_file}; install Debian's "
-                      "${PACKAGE} (scripts/setup.sh does)")
+                      "${PACKAGE} (scripts/setup.sh packs installs every pack's)")
 endif()
 
 set(work "${OUT}/${NAME}")
@@ -45,18 +48,78 @@ function(run_tool)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${NAME}: wordquill-words ${ARGN} failed:\n${report}")
   endif()
+  # The tool under Wine writes CR LF.
+  string(REPLACE "\r\n" "\n" report "${report}")
   set(report "${report}" PARENT_SCOPE)
 endfunction()
 
+# The build's options beyond the source: the source's own faults mended
+# (packs.tsv), the irregular forms of WordNet's exception lists for English
+# headwords (WordNet itself files its own), and the key to the X-SAMPA
+# symbols it writes for the README.
+set(build_options --codepage ${CODE_PAGE})
+if(NOT REPAIRS STREQUAL "-")
+  string(REPLACE " " ";" repairs "${REPAIRS}")
+  foreach(repair IN LISTS repairs)
+    list(APPEND build_options --repair "${repair}")
+  endforeach()
+endif()
+if(FROM STREQUAL "eng" AND NOT KIND STREQUAL "wordnet")
+  list(APPEND build_options --irregular-forms "${PACK_wordnet_SOURCE}")
+endif()
+set(key_file "${work}/pronunciation-key.tsv")
+list(APPEND build_options --pronunciation-key "${key_file}")
+
+# The tool takes its arguments (the repairs) as UTF-8: on Windows, and so
+# under Wine, only a program run under UTF-8 gets them so. The code page it
+# writes is --codepage's, whatever the one it runs under.
+set(ENV{WORDQUILL_LOCALE} "${CODE_PAGE_utf-8_LOCALE}")
+
 # The build's arguments and its report are kept for the check against the
 # source (pack_source_check.cmake), which the tests run beside this step.
-set(build_arguments --${KIND} "${SOURCE}" --out "${words}" --codepage ${CODE_PAGE})
+set(build_arguments --${KIND} "${SOURCE}" --out "${words}" ${build_options})
 string(REPLACE ";" "\n" arguments_text "${build_arguments}")
 file(WRITE "${work}/build-arguments.txt" "${arguments_text}\n")
 string(TIMESTAMP started "%s%f" UTC)
 run_tool(build ${build_arguments})
-string(REPLACE "\r\n" "\n" build_report "${report}")
+set(build_report "${report}")
 file(WRITE "${work}/build-report.txt" "${build_report}")
+# The tool took the options: an English pack's irregular forms, and the key.
+if(FROM STREQUAL "eng" AND NOT KIND STREQUAL "wordnet")
+  report_count("${build_report}" "gave ([0-9]+) irregular forms" forms)
+endif()
+report_count("${build_report}" "wrote the key to the ([0-9]+) X-SAMPA symbols" symbols)
+# The tool got each repair as the list gives it: a repair that came to it in
+# another code page would silently mend nothing. Its report names each as it
+# took it (printed as the tool prints text, short ones whole).
+foreach(repair IN LISTS repairs)
+  string(FIND "${repair}" ":" colon)
+  string(FIND "${repair}" ">" arrow REVERSE)
+  math(EXPR from_start "${colon} + 1")
+  math(EXPR from_length "${arrow} - ${from_start}")
+  math(EXPR to_start "${arrow} + 1")
+  string(SUBSTRING "${repair}" ${from_start} ${from_length} from)
+  string(SUBSTRING "${repair}" ${to_start} -1 to)
+  set(named "")
+  foreach(text IN ITEMS "${from}" "${to}")
+    string(LENGTH "${text}" length)
+    if(length GREATER 60)
+      set(named "")
+      break()
+    endif()
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    list(APPEND named "\"${text}\"")
+  endforeach()
+  if(named)
+    list(JOIN named " as " named)
+    string(FIND "${build_report}" "repaired ${named} " at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${NAME}: the tool did not take the repair ${repair} as it is: its "
+                          "report says:\n${build_report}")
+    endif()
+  endif()
+endforeach()
 run_tool(check "${words}")
 string(TIMESTAMP built "%s%f" UTC)
 if(NOT report MATCHES "check: ok: ([0-9]+) words in 26 files")
@@ -82,27 +145,38 @@ endforeach()
 if(NOT info_file)
   message(FATAL_ERROR "${NAME}: the tool wrote neither LICENSE.txt nor INFO.txt into ${words}")
 endif()
+# Debian's record of the dictionary's copyright, and the licenses' texts.
+# FreeDict's packs are named as its dictionaries.
+write_pack_license(${PACKAGE} ${NAME} "${stage}" license_files license_sentence)
 
-# The README for users, with what this pack needs.
-code_page_name(${CODE_PAGE} CODE_PAGE_NAME)
+# The README for users, with what this pack needs and what became of it.
 get_filename_component(source_name "${SOURCE}" NAME)
 set(kind_names wordnet "the WordNet database" dictd "the dictd dictionary ${source_name}"
                stardict "the StarDict dictionary ${source_name}")
 list(FIND kind_names ${KIND} at)
 math(EXPR at "${at} + 1")
 list(GET kind_names ${at} SOURCE_NAME)
-if(CODE_PAGE EQUAL 1252)
-  set(SETTING_NOTE "Most Windows in Western Europe and the Americas are set so already.")
-else()
-  set(SETTING_NOTE "Windows asks to be restarted after the change.")
-endif()
-set(TITLE "Wordquill dictionary: ${LANGUAGE}")
-string(LENGTH "${TITLE}" length)
+set(TITLE "Wordquill dictionary: ${TITLE}")
+# As long as the title in characters: UTF-8's continuation bytes not counted.
+string(ASCII 128 first_continuation)
+string(ASCII 191 last_continuation)
+string(REGEX REPLACE "[${first_continuation}-${last_continuation}]" "" characters "${TITLE}")
+string(LENGTH "${characters}" length)
 string(REPEAT "=" ${length} UNDERLINE)
-set(ENTRIES ${entries})
-set(INFO_FILE ${info_file})
-configure_file("${CMAKE_CURRENT_LIST_DIR}/pack-README.txt" "${stage}/README.txt" @ONLY
-               NEWLINE_STYLE WIN32)
+with_thousands(${entries} entries_text)
+wrap_paragraphs(INTRO_TEXT "${entries_text} words and phrases for Wordquill ${VERSION}, made from ${SOURCE_NAME} in Debian's package ${PACKAGE}.")
+setting_paragraphs(${NAME} paragraphs)
+wrap_paragraphs(SETTING_TEXT ${paragraphs})
+typing_paragraphs("${build_report}" paragraphs)
+wrap_paragraphs(TYPING_TEXT ${paragraphs})
+text_paragraphs(${NAME} "${build_report}" paragraphs)
+wrap_paragraphs(TEXT_TEXT ${paragraphs})
+pronunciation_section(${NAME} "${build_report}" "${key_file}" PRONUNCIATION_SECTION)
+license_paragraphs(${info_file} "${license_files}" "${license_sentence}" paragraphs)
+wrap_paragraphs(LICENSE_TEXT ${paragraphs})
+configure_file("${CMAKE_CURRENT_LIST_DIR}/pack-README.txt" "${work}/README.txt" @ONLY)
+file(READ "${work}/README.txt" readme)
+write_windows_text("${stage}/README.txt" "${readme}")
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}" --format=zip "Wordquill-${NAME}"
                 WORKING_DIRECTORY "${work}" RESULT_VARIABLE status ERROR_VARIABLE error)
@@ -113,7 +187,7 @@ string(TIMESTAMP zipped "%s%f" UTC)
 
 # The ZIP holds all a user needs.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zip}" OUTPUT_VARIABLE listing)
-set(wanted README.txt words/${info_file})
+set(wanted README.txt ${license_files} words/${info_file})
 foreach(letter a b c d e f g h i j k l m n o p q r s t u v w x y z)
   list(APPEND wanted words/${letter}.txt)
 endforeach()
@@ -122,19 +196,30 @@ foreach(file IN LISTS wanted)
     message(FATAL_ERROR "${NAME}: ${zip} lacks ${file}; it holds:\n${listing}")
   endif()
 endforeach()
+# The files for users to read read right in Notepad.
+foreach(file README.txt ${license_files})
+  check_windows_text("${stage}/${file}")
+endforeach()
 
 file(SIZE "${zip}" zip_bytes)
+# The word files, and all that a user unpacks.
 set(words_bytes 0)
-file(GLOB word_files "${words}/*")
-foreach(file IN LISTS word_files)
+set(unpacked_bytes 0)
+file(GLOB_RECURSE pack_files "${stage}/*")
+foreach(file IN LISTS pack_files)
   file(SIZE "${file}" bytes)
-  math(EXPR words_bytes "${words_bytes} + ${bytes}")
+  math(EXPR unpacked_bytes "${unpacked_bytes} + ${bytes}")
+  string(FIND "${file}" "${words}/" at)
+  if(at EQUAL 0)
+    math(EXPR words_bytes "${words_bytes} + ${bytes}")
+  endif()
 endforeach()
 math(EXPR build_ms "(${built} - ${started}) / 1000")
 math(EXPR zip_ms "(${zipped} - ${checked}) / 1000")
 file(WRITE "${OUT}/${NAME}.figures"
      "set(PACK_ENTRIES ${entries})\nset(PACK_ZIP_BYTES ${zip_bytes})\n"
-     "set(PACK_WORDS_BYTES ${words_bytes})\nset(PACK_BUILD_MS ${build_ms})\n"
+     "set(PACK_WORDS_BYTES ${words_bytes})\nset(PACK_UNPACKED_BYTES ${unpacked_bytes})\n"
+     "set(PACK_BUILD_MS ${build_ms})\n"
      "set(PACK_ZIP_MS ${zip_ms})\n")
 message(STATUS "${NAME}: ${entries} entries, code page ${CODE_PAGE}, ${words_bytes} bytes of "
                "word files, ${zip_bytes} bytes zipped; built and checked in ${build_ms} ms, "

@@ -1,64 +1,58 @@
 # The table of the dictionary packs, in Markdown, from packs.tsv and the
-# figures make_pack.cmake left in FIGURES:
-#   cmake -DTABLE=packs.tsv -DFIGURES=DIR -DOUT=packs.md [-DREADME=README.md] -P pack_readme.cmake
-# writes it to OUT and, given README, in place of README's table (between the
-# two marker lines). With -DCHECK=README.md instead, it checks that README's
-# table has a row for every pack, as the list describes it.
+# figures make_pack.cmake left in FIGURES, with the dictionaries left out
+# (left_out.tsv):
+#   cmake -DTABLE=packs.tsv -DFIGURES=DIR -DOUT=packs.md [-DDOC=docs/packs.md] -P pack_readme.cmake
+# writes it to OUT, and to DOC when given, and prints the totals. With
+# -DCHECK=docs/packs.md instead, it checks that the document has a row for
+# every pack, as the list describes it, and for every dictionary left out.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake")
 read_packs("${TABLE}")
-set(begin_marker "<!-- packs: the packs_readme target writes this table from packaging/packs.tsv -->")
-set(end_marker "<!-- end of the packs -->")
+get_filename_component(tables "${TABLE}" DIRECTORY)
+read_table("${tables}/left_out.tsv" LEFT_OUT LEFT_OUT_NAMES)
 
-# The part of a pack's row that comes from the list alone.
+# The parts of the rows that come from the tables alone.
 function(row_start name out)
-  code_page_name(${PACK_${name}_CODE_PAGE} code_page_name)
+  set(code_page ${PACK_${name}_CODE_PAGE})
+  pack_setting_summary(${name} setting)
   set(${out}
-      "| `${name}` | ${PACK_${name}_LANGUAGE} | ${PACK_${name}_CODE_PAGE} (${code_page_name}) | ${PACK_${name}_WINDOWS_LANGUAGE} |"
+      "| `${name}` | ${PACK_${name}_TITLE} | ${code_page} (${CODE_PAGE_${code_page}_NAME}) | ${setting} |"
       PARENT_SCOPE)
+endfunction()
+function(left_out_row name out)
+  set(${out} "| `${name}` | ${LEFT_OUT_${name}_PACKAGE} | ${LEFT_OUT_${name}_REASON} |" PARENT_SCOPE)
 endfunction()
 
 if(CHECK)
-  file(READ "${CHECK}" readme)
-  string(FIND "${readme}" "${begin_marker}" begin)
-  string(FIND "${readme}" "${end_marker}" end)
-  if(begin LESS 0 OR end LESS begin)
-    message(FATAL_ERROR "${CHECK} has no table of the packs between its two markers")
+  if(NOT EXISTS "${CHECK}")
+    message(FATAL_ERROR "no ${CHECK}: make it with the packs_readme target")
   endif()
-  string(SUBSTRING "${readme}" ${begin} -1 section)
+  file(READ "${CHECK}" document)
   set(missing "")
   foreach(name IN LISTS PACKS)
     row_start(${name} start)
-    string(FIND "${section}" "\n${start}" at)
+    string(FIND "${document}" "\n${start}" at)
     if(at LESS 0)
       string(APPEND missing "\n  ${start}")
     endif()
   endforeach()
+  foreach(name IN LISTS LEFT_OUT_NAMES)
+    left_out_row(${name} row)
+    string(FIND "${document}" "\n${row}\n" at)
+    if(at LESS 0)
+      string(APPEND missing "\n  ${row}")
+    endif()
+  endforeach()
   if(missing)
-    message(FATAL_ERROR "${CHECK}'s table lacks these rows (remake it with the packs_readme "
+    message(FATAL_ERROR "${CHECK} lacks these rows (remake it with the packs_readme "
                         "target):${missing}")
   endif()
-  list(JOIN PACKS ", " names)
-  message(STATUS "${CHECK}'s table lists all the packs: ${names}")
+  list(LENGTH PACKS packs)
+  list(LENGTH LEFT_OUT_NAMES left_out)
+  message(STATUS "${CHECK} lists all ${packs} packs and the ${left_out} dictionaries left out")
   return()
 endif()
-
-# 1234567 as "1,234,567".
-function(with_thousands number out)
-  set(text "")
-  while(number GREATER_EQUAL 1000)
-    math(EXPR group "${number} % 1000")
-    math(EXPR number "${number} / 1000")
-    string(LENGTH "${group}" digits)
-    if(digits LESS 3)
-      math(EXPR zeros "3 - ${digits}")
-      string(REPEAT "0" ${zeros} padding)
-      set(group "${padding}${group}")
-    endif()
-    set(text ",${group}${text}")
-  endwhile()
-  set(${out} "${number}${text}" PARENT_SCOPE)
-endfunction()
 
 # A size in kilobytes below a megabyte, else in megabytes with one decimal.
 function(size_text bytes out)
@@ -73,8 +67,11 @@ function(size_text bytes out)
   endif()
 endfunction()
 
-set(table "| pack | language | code page | Windows language it needs | entries | ZIP | unpacked |\n")
-string(APPEND table "| --- | --- | --- | --- | ---: | ---: | ---: |\n")
+set(rows "| pack | dictionary | code page | Windows setting it needs | entries | ZIP | unpacked |\n")
+string(APPEND rows "| --- | --- | --- | --- | ---: | ---: | ---: |\n")
+set(zip_total 0)
+set(unpacked_total 0)
+set(used_code_pages "")
 foreach(name IN LISTS PACKS)
   set(figures "${FIGURES}/${name}.figures")
   if(NOT EXISTS "${figures}")
@@ -84,24 +81,71 @@ foreach(name IN LISTS PACKS)
   row_start(${name} row)
   with_thousands(${PACK_ENTRIES} entries)
   size_text(${PACK_ZIP_BYTES} zip)
-  size_text(${PACK_WORDS_BYTES} unpacked)
-  string(APPEND table "${row} ${entries} | ${zip} | ${unpacked} |\n")
-endforeach()
-file(WRITE "${OUT}" "${table}")
-
-if(README)
-  file(READ "${README}" readme)
-  string(FIND "${readme}" "${begin_marker}\n" begin)
-  string(FIND "${readme}" "${end_marker}" end)
-  if(begin LESS 0 OR end LESS begin)
-    message(FATAL_ERROR "${README} has no place for the table: put the two lines\n"
-                        "${begin_marker}\n${end_marker}\nwhere it belongs")
+  size_text(${PACK_UNPACKED_BYTES} unpacked)
+  string(APPEND rows "${row} ${entries} | ${zip} | ${unpacked} |\n")
+  math(EXPR zip_total "${zip_total} + ${PACK_ZIP_BYTES}")
+  math(EXPR unpacked_total "${unpacked_total} + ${PACK_UNPACKED_BYTES}")
+  set(code_page ${PACK_${name}_CODE_PAGE})
+  list(APPEND used_code_pages ${code_page})
+  if(NOT DEFINED count_${code_page})
+    set(count_${code_page} 0)
   endif()
-  string(LENGTH "${begin_marker}\n" length)
-  math(EXPR begin "${begin} + ${length}")
-  string(SUBSTRING "${readme}" 0 ${begin} before)
-  string(SUBSTRING "${readme}" ${end} -1 after)
-  file(WRITE "${README}" "${before}${table}${after}")
-  list(JOIN PACKS ", " names)
-  message(STATUS "wrote the table of ${names} into ${README}")
+  math(EXPR count_${code_page} "${count_${code_page}} + 1")
+endforeach()
+list(REMOVE_DUPLICATES used_code_pages)
+set(per_code_page "")
+foreach(code_page IN LISTS CODE_PAGES)
+  if(code_page IN_LIST used_code_pages)
+    list(APPEND per_code_page "${count_${code_page}} in ${code_page}")
+  endif()
+endforeach()
+list(JOIN per_code_page ", " per_code_page)
+list(LENGTH PACKS count)
+size_text(${zip_total} zip_total_text)
+size_text(${unpacked_total} unpacked_total_text)
+set(totals "${count} packs (${per_code_page}): ${zip_total_text} of ZIPs, ${unpacked_total_text} unpacked")
+
+set(left_out_rows "| dictionary | Debian package | why it has no pack |\n| --- | --- | --- |\n")
+foreach(name IN LISTS LEFT_OUT_NAMES)
+  left_out_row(${name} row)
+  string(APPEND left_out_rows "${row}\n")
+endforeach()
+list(LENGTH LEFT_OUT_NAMES left_out_count)
+
+file(WRITE "${OUT}" "${rows}")
+if(DOC)
+  file(WRITE "${DOC}" "# Dictionary packs
+
+<!-- The packs_readme target writes this file from packaging/packs.tsv,
+     packaging/left_out.tsv and the figures of the latest build of the packs. -->
+
+Each pack is one ZIP, `Wordquill-VERSION-NAME.zip`, made by
+`cmake --build build/windows --target packs` from the list
+`packaging/packs.tsv` (see the README's section on dictionaries in other
+languages). ${totals}.
+
+Before a pack is zipped, `pack-source-check` (`tests/packs/`, built for
+Windows with the tests and run under Wine as the tool is) holds its words
+against the source, given the build's very arguments and report: it reads
+the dictd, StarDict or WordNet source with code of its own (zlib, the index
+formats), makes each entry what the build's documented rules make it (the
+headword a user types, the pack's repairs outside pronunciations, X-SAMPA,
+base letters, NFC and NFKC, the conversion, "No.", the spelling line,
+merging, irregular forms), each rule by the tool's own function for it, and
+fails on the first few words or lines that are missing, changed or
+unaccounted for, and on figures of the report that differ from its own
+counts. The tests hold each pack they build against its source the same way
+(`pack_source_NAME`); `bench/pack_source_check.sh` times the check on every
+pack.
+
+${rows}
+## Dictionaries left out
+
+Wordquill finds a word by the letters a to z typed first, so the
+${left_out_count} FreeDict dictionaries of Debian whose headwords are written
+in another script have no pack (`packaging/left_out.tsv`):
+
+${left_out_rows}")
+  message(STATUS "wrote the table of the packs into ${DOC}")
 endif()
+message(STATUS "${totals}")

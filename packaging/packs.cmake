@@ -1,18 +1,29 @@
 # The dictionary packs of packs.tsv, one ZIP each beside the program's own:
 #   cmake --build build/windows --target packs
-# writes build/windows/packs/Wordquill-VERSION-NAME.zip and packs.md, the
-# table of them all; the target pack-NAME makes one alone. Each is built by the packaged wordquill-words.exe under
-# Wine, as the program's own ZIP is: the very tool and code-page conversion
-# users get, needing no native build beside this one.
+# writes build/windows/packs/Wordquill-VERSION-NAME.zip, all of them side by
+# side (-j), and packs.md, the table of them all, with the totals; the target
+# pack-NAME makes one alone. Each is built by the packaged wordquill-words.exe
+# under Wine, as the program's own ZIP is: the very tool and code-page
+# conversion users get, needing no native build beside this one. The sources
+# are Debian's packages: scripts/setup.sh packs installs every one.
 include(${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake)
 set(pack_table ${CMAKE_CURRENT_LIST_DIR}/packs.tsv)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pack_table})
+set(pack_tables ${pack_table} ${CMAKE_CURRENT_LIST_DIR}/languages.tsv
+    ${CMAKE_CURRENT_LIST_DIR}/code_pages.tsv ${CMAKE_CURRENT_LIST_DIR}/left_out.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pack_tables})
 read_packs(${pack_table})
 
+# The tests build the packs that the tests of the window use, and those the
+# list marks "build" (scripts/test.sh, and CI, run them; setup.sh installs
+# their sources alone); ON builds every pack as a test, where its source is
+# installed.
+option(WORDQUILL_TEST_ALL_PACKS "Build and check every dictionary pack as a test" OFF)
+
 set(packs_folder ${CMAKE_BINARY_DIR}/packs)
-set(pack_scripts ${pack_table} ${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake
-    ${PROJECT_SOURCE_DIR}/cmake/table.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake ${CMAKE_CURRENT_LIST_DIR}/pack-README.txt)
+set(pack_scripts ${pack_tables} ${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/table.cmake ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/pack_license.cmake ${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/pack-README.txt)
 # words_tool, the tool's command line, comes from CMakeLists.txt; it travels
 # as one argument.
 string(REPLACE ";" "$<SEMICOLON>" tool_argument "${words_tool}")
@@ -38,19 +49,21 @@ foreach(name IN LISTS PACKS)
   # One pack alone, as scripts/run.sh NAME builds it.
   add_custom_target(pack-${name} DEPENDS ${zip})
 
-  # The same into a folder of the tests' own: test.sh proves every pack builds.
-  add_test(NAME pack_${name}
-           COMMAND ${make_pack} -DNAME=${name} -DOUT=${PACK_TEST_FOLDER}
-                   -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake)
-  # Skipped, not failed, where the source's Debian package is not installed.
-  set_tests_properties(pack_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
-                       FIXTURES_SETUP pack_${name} SKIP_REGULAR_EXPRESSION "source not installed")
-  # That pack held against its source.
-  add_test(NAME pack_source_${name}
-           COMMAND ${CMAKE_COMMAND} -DSOURCE_CHECK=${source_check_argument}
-                   -DWORK=${PACK_TEST_FOLDER}/${name} -P ${pack_source_check})
-  set_tests_properties(pack_source_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
-                       FIXTURES_REQUIRED pack_${name} SKIP_REGULAR_EXPRESSION "^skipped: ")
+  # The same into a folder of the tests' own.
+  if(NOT PACK_${name}_TEST STREQUAL "-" OR WORDQUILL_TEST_ALL_PACKS)
+    add_test(NAME pack_${name}
+             COMMAND ${make_pack} -DNAME=${name} -DOUT=${PACK_TEST_FOLDER}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake)
+    # Skipped, not failed, where the source's Debian package is not installed.
+    set_tests_properties(pack_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
+                         FIXTURES_SETUP pack_${name} SKIP_REGULAR_EXPRESSION "source not installed")
+    # That pack held against its source.
+    add_test(NAME pack_source_${name}
+             COMMAND ${CMAKE_COMMAND} -DSOURCE_CHECK=${source_check_argument}
+                     -DWORK=${PACK_TEST_FOLDER}/${name} -P ${pack_source_check})
+    set_tests_properties(pack_source_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
+                         FIXTURES_REQUIRED pack_${name} SKIP_REGULAR_EXPRESSION "^skipped: ")
+  endif()
 endforeach()
 
 set(pack_readme ${CMAKE_COMMAND} -DTABLE=${pack_table} -DFIGURES=${packs_folder}
@@ -58,16 +71,25 @@ set(pack_readme ${CMAKE_COMMAND} -DTABLE=${pack_table} -DFIGURES=${packs_folder}
 set(pack_readme_script ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
 add_custom_command(OUTPUT ${packs_folder}/packs.md
   COMMAND ${pack_readme} -P ${pack_readme_script}
-  DEPENDS ${pack_zips} ${pack_readme_script}
+  DEPENDS ${pack_zips} ${pack_readme_script} ${pack_scripts}
   COMMENT "Writing the table of the dictionary packs" VERBATIM)
 add_custom_target(packs DEPENDS ${packs_folder}/packs.md)
-# Puts that table into README.md's section on dictionaries.
+# Writes docs/packs.md, the table of the packs with the dictionaries left out.
+set(packs_document ${PROJECT_SOURCE_DIR}/docs/packs.md)
 add_custom_target(packs_readme
-  COMMAND ${pack_readme} -DREADME=${PROJECT_SOURCE_DIR}/README.md -P ${pack_readme_script}
+  COMMAND ${pack_readme} -DDOC=${packs_document} -P ${pack_readme_script}
   DEPENDS ${packs_folder}/packs.md VERBATIM)
 
-# README.md's table names every pack of the list, as the list describes it.
+# docs/packs.md names every pack of the list, as the list describes it, and
+# every dictionary left out.
 add_test(NAME pack_table_in_readme
-         COMMAND ${CMAKE_COMMAND} -DTABLE=${pack_table} -DCHECK=${PROJECT_SOURCE_DIR}/README.md
-                 -P ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
+         COMMAND ${CMAKE_COMMAND} -DTABLE=${pack_table} -DCHECK=${packs_document}
+                 -P ${pack_readme_script})
 set_tests_properties(pack_table_in_readme PROPERTIES TIMEOUT 30)
+
+# The list against its tables and against Debian's FreeDict dictionaries.
+add_test(NAME pack_list
+         COMMAND ${CMAKE_COMMAND} -DTABLE=${pack_table}
+                 -DOUT=${CMAKE_CURRENT_BINARY_DIR}/pack-list-test
+                 -P ${CMAKE_CURRENT_LIST_DIR}/check_pack_list.cmake)
+set_tests_properties(pack_list PROPERTIES TIMEOUT 60)

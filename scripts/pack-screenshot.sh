@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Remakes docs/packs.png from the real program: three dictionary packs side by
-# side, Russian (code page 1251), Greek (1253) and Polish (1250), each shown by
-# scripts/run.sh without a display under its own locale after typing the
-# pack's word of packaging/packs.tsv.
+# Remakes docs/packs.png from the real program: five dictionary packs side by
+# side, Russian (code page 1251), Greek (1253), Polish (1250), Japanese (932,
+# a double-byte code page) and Arabic (1256, written right to left), each
+# shown by scripts/run.sh without a display under its own locale after typing
+# the pack's word of packaging/packs.tsv.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
-packs=(eng-rus eng-ell eng-pol)
+packs=(eng-rus eng-ell eng-pol eng-jpn eng-ara)
 
 shots=()
 for pack in "${packs[@]}"; do

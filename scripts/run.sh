@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Wordquill.exe and a dictionary pack of
-# packaging/packs.tsv with the packs' own step, and starts the program under
-# Wine, under the locale of the pack's code page, in a folder that holds the
-# pack as a user unpacks it.
+# Sets up what is missing (the pack's source included), builds Wordquill.exe
+# and a dictionary pack of packaging/packs.tsv with the packs' own step, and
+# starts the program under Wine, under the locale of the pack's language of
+# its code page (packaging/languages.tsv), in a folder that holds the pack as
+# a user unpacks it.
 #
 # With a display the window opens there, and the script returns when it is
 # closed. Without one (no DISPLAY) the program runs on a virtual X server: the
@@ -21,18 +22,23 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # The dictionary the program shows when no pack is named.
 default_pack=wordnet
 
-packs_table=$root/packaging/packs.tsv
-mapfile -t packs < <(table_field "$packs_table" name)
+# pack_field FIELD [PACK]: a field of packaging/packs.tsv, or one that
+# follows from its tables (the locale), as the build reads it.
+pack_field() {
+  cmake -DFIELD="$1" ${2+"-DNAME=$2"} -P "$root/packaging/pack_table.cmake"
+}
+mapfile -t packs < <(pack_field name)
 [ $# -le 1 ] || { echo "usage: scripts/run.sh [PACK]" >&2; exit 2; }
 pack=${1:-$default_pack}
 is_one_of "$pack" "${packs[@]}" || { say "no pack named $pack; there are: ${packs[*]}"; exit 2; }
-locale=$(table_field "$packs_table" locale "$pack")
+locale=$(pack_field locale "$pack")
 export WORDQUILL_LOCALE=$locale
 # What the headless run types: the word whole, which makes it the list's first
 # item, or the start of a word to show more of the list.
-typed=${WORDQUILL_TYPE:-$(table_field "$packs_table" word "$pack")}
+typed=${WORDQUILL_TYPE:-$(pack_field word "$pack")}
 
-set_up
+# The pack's source too, when the tests do not build it.
+set_up "$pack"
 run=$build/run
 rm -rf "$run/folder"
 mkdir -p "$run/folder"

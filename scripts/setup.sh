@@ -1,64 +1,119 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Wordquill needs, and only what is
 # missing. Safe to run again: a machine that has everything is left untouched.
-#   scripts/setup.sh          everything
+#   scripts/setup.sh          everything the tests need, with the sources of the
+#                             dictionary packs they build
 #   scripts/setup.sh native   only the native build and its tests
+#   scripts/setup.sh packs    everything, with the sources of every pack, for
+#                             the packs target
+#   scripts/setup.sh PACK...  everything the tests need, with the sources of
+#                             those packs too (scripts/run.sh PACK)
 set -euo pipefail
+mode=${1:-all}
+extra_packs=()
+case $mode in
+  all | native | packs) ;;
+  -*) echo "usage: scripts/setup.sh [native | packs | PACK...]" >&2; exit 2 ;;
+  *) extra_packs=("$@"); mode=all ;;
+esac
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # GNU time gives bench/hostile_sources.sh its peak memory figures.
 # bzip2 decompresses Unicode's NormalizationTest.txt for its test; locales has
 # glibc's charmaps, which the code page tables are made from.
 native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
         clang libclang-rt-dev zlib1g-dev clang-format time bzip2 locales)
-# The real dictionaries the tool is built and tested on, and independent
-# readers of them (WordNet's own browser wn, the StarDict reader sdcv, and
-# Unicode's own tables).
+# The real dictionaries the tool is built and tested on (one FreeDict
+# dictionary of each code page that has one, for the native and the Windows
+# tool alike), and independent readers of them (WordNet's own browser wn, the
+# StarDict reader sdcv, and Unicode's own tables). The packs' sources come
+# from packaging/packs.tsv.
 sources=(wordnet-base wordnet dict-gcide dict-freedict-deu-eng dict-freedict-fra-eng
-         dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-spa dict-freedict-eng-ita
-         dict-freedict-eng-nld dict-freedict-eng-swe dict-freedict-eng-pol dict-freedict-eng-ces
-         dict-freedict-eng-hun dict-freedict-eng-rus dict-freedict-eng-ell dict-freedict-eng-tur
-         dict-freedict-eng-ara dict-freedict-eng-lit dict-freedict-eng-jpn dict-freedict-eng-hin
-         stardict-czech stardict-xmlittre sdcv unicode-data)
+         dict-freedict-eng-pol dict-freedict-eng-rus dict-freedict-eng-fra dict-freedict-eng-ell
+         dict-freedict-eng-tur dict-freedict-eng-ara dict-freedict-eng-lit dict-freedict-eng-jpn
+         dict-freedict-eng-hin stardict-czech stardict-xmlittre sdcv unicode-data)
+# iconv (libc-bin) tells the test of the pack list which letters a code page
+# holds. Wine draws Japanese only with a CJK font, Arabic with DejaVu and
+# Hindi with a Devanagari font.
 windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386
-         xvfb xdotool imagemagick xauth)
-# Wine takes a program's ANSI code page from the locale: the dictionary packs
-# are tried under one locale of each code page (C.UTF-8 gives 1252).
-locales=(pl_PL.UTF-8 cs_CZ.UTF-8 hu_HU.UTF-8 ru_RU.UTF-8 el_GR.UTF-8 tr_TR.UTF-8)
-
-wanted=("${native[@]}" "${sources[@]}")
-[ "${1:-all}" = native ] || wanted+=("${windows[@]}")
+         xvfb xdotool imagemagick xauth libc-bin fonts-noto-cjk fonts-dejavu-core
+         fonts-lohit-deva)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# Generates the locales that are not there yet (locale -a names them
-# "pl_PL.utf8").
-generate_locales() {
-  local wanted_locales=() name
-  for name in "${locales[@]}"; do
-    locale -a 2>/dev/null | grep -qx "${name%.UTF-8}.utf8" || wanted_locales+=("$name")
+# install PACKAGE...: installs those of the packages that are missing.
+install() {
+  local installed missing=() pkg
+  # One query for all (it fails for a package it does not know), each
+  # installed one named alone and with its architecture, as wine32:i386.
+  installed=$({ dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Abbrev}\n' "$@" \
+                2>/dev/null || true; } | awk '$3 == "ii" { print $1; print $1 ":" $2 }')
+  for pkg in "$@"; do
+    grep -qx -- "$pkg" <<<"$installed" || missing+=("$pkg")
   done
-  [ ${#wanted_locales[@]} -eq 0 ] && return 0
-  echo "setup: generating the locales ${wanted_locales[*]}"
-  for name in "${wanted_locales[@]}"; do
-    grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null ||
-      echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
-  done
-  as_root locale-gen >/dev/null
-}
-
-missing=()
-for pkg in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "setup: installing ${missing[*]}"
   if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
      ! dpkg --print-foreign-architectures | grep -qx i386; then
     as_root dpkg --add-architecture i386
   fi
   export DEBIAN_FRONTEND=noninteractive
-  as_root apt-get update -qq
+  # Once a run: the packs' sources come after the rest.
+  [ -n "${apt_updated:-}" ] || as_root apt-get update -qq
+  apt_updated=yes
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The packs' tables, read by the one reader of the build (cmake, installed
+# above): every pack's package for "packs", else those the tests build and
+# those of the packs named.
+pack_packages() {
+  local names tests packages i
+  mapfile -t tests < <(cmake -DFIELD=test -P "$root/packaging/pack_table.cmake")
+  mapfile -t packages < <(cmake -DFIELD=package -P "$root/packaging/pack_table.cmake")
+  mapfile -t names < <(cmake -DFIELD=name -P "$root/packaging/pack_table.cmake")
+  for i in "${!packages[@]}"; do
+    if [ "$mode" = packs ] || [ "${tests[$i]}" != - ] ||
+       printf '%s\n' "${extra_packs[@]}" | grep -qx -- "${names[$i]}"; then
+      echo "${packages[$i]}"
+    fi
+  done
+}
+
+# The locales Wine runs the packs under (packaging/languages.tsv and
+# code_pages.tsv name them), generated where they are not yet: locale -a
+# names "pl_PL.UTF-8" "pl_PL.utf8". Wine reads a name that glibc lacks,
+# such as sr_RS.UTF-8@cyrillic, all the same; glibc's own locale without the
+# modifier (its sr_RS is Cyrillic) is generated for it.
+generate_locales() {
+  local wanted=() name base modifier table other is_wanted
+  for table in languages code_pages; do
+    while read -r name; do
+      [ "$name" = - ] || [ "$name" = C.UTF-8 ] && continue
+      base=${name%%@*}
+      modifier=${name#"$base"}
+      [ -n "$modifier" ] && [ ! -e "/usr/share/i18n/locales/${base%%.*}$modifier" ] && modifier=
+      name=$base$modifier
+      is_wanted=no
+      for other in "${wanted[@]}"; do [ "$other" = "$name" ] && is_wanted=yes; done
+      [ $is_wanted = yes ] && continue
+      locale -a 2>/dev/null | grep -qx "${base%%.*}.utf8$modifier" || wanted+=("$name")
+    done < <(cmake -DTABLE="$root/packaging/$table.tsv" -DFIELD=locale -P "$root/cmake/table.cmake")
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  echo "setup: generating the locales ${wanted[*]}"
+  for name in "${wanted[@]}"; do
+    grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null ||
+      echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
+  as_root locale-gen >/dev/null
+}
+
+wanted=("${native[@]}" "${sources[@]}")
+[ "$mode" = native ] || wanted+=("${windows[@]}")
+install "${wanted[@]}"
+if [ "$mode" != native ]; then
+  mapfile -t packs < <(pack_packages)
+  install "${packs[@]}"
+  generate_locales
 fi
-[ "${1:-all}" = native ] || generate_locales

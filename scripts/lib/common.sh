@@ -19,7 +19,7 @@ windows_toolchain=-DCMAKE_TOOLCHAIN_FILE=$root/cmake/mingw-i686.cmake
 say_name=$(basename "$0" .sh)
 say() { echo "$say_name: $*" >&2; }
 
-# set_up [native]: installs what is missing (scripts/setup.sh).
+# set_up [native | packs | PACK...]: installs what is missing (scripts/setup.sh).
 # shellcheck disable=SC2120  # its arguments are its own, not the script's
 set_up() { "$root/scripts/setup.sh" "$@"; }
 

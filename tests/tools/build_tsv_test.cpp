@@ -140,7 +140,20 @@ const FaithfulCase kFaithfulCases[] = {
        "\xE6"
        "ble\r\napple"},
       {"ile", "\xEEle\r\nisland"}},
-     {"wrote 7 headwords under the base letter of their first letter"}},
+     {"wrote 7 headwords under the base letter of their first letter",
+      // The first three in the source's order, as typed and as spelled in
+      // lower case.
+      "(\"\xC3\xBC"
+      "ber\" is found by typing \"uber\"), such as \"uber\" for \"\xC3\xBC"
+      "ber\", \"apfel\" for \"\xC3\xA4pfel\", \"oeuvre\" for \"\xC5\x93uvre\"\n"}},
+    {"FoldedExamplesOneForEachFirstLetter",
+     "\xC3\xA9tage\tfloor\n\xC3\xA9t\xC3\xA9\tsummer\n\xC3\xAEle\tisland\n",
+     "1252",
+     {{"etage", "\xE9tage\r\nfloor"},
+      {"et\xE9", "\xE9t\xE9\r\nsummer"},
+      {"ile", "\xEEle\r\nisland"}},
+     {"wrote 3 headwords under the base letter of their first letter",
+      "such as \"etage\" for \"\xC3\xA9tage\", \"ile\" for \"\xC3\xAEle\"\n"}},
     {"BaseLettersForWhatTheCodePageLacks",
      "\xC5\x81\xC3\xB3"
      "d\xC5\xBA\tcity\n\xC3\xA9t\xC3\xA9\tsummer\n",

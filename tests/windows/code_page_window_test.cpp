@@ -1,8 +1,9 @@
 // A dictionary pack in the real Wordquill.exe under Wine, run under the
-// locale of its own code page or of another one: the meaning box, read back
-// as Unicode, held against the source's own text of the entry. CTest gives
-// each run its pack, word and locale in the environment (see
-// tests/windows/CMakeLists.txt, which takes them from packaging/packs.tsv).
+// locale of its own code page (UTF-8 included) or of another one: the meaning
+// box, read back as Unicode, held against the source's own text of the
+// entry. CTest gives each run its pack, word and locale in the environment
+// (see tests/windows/CMakeLists.txt, which takes them from packaging/packs.tsv
+// and the tables of languages and code pages).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -58,6 +59,16 @@ std::wstring decode(UINT codePage, const std::string& bytes) {
 // The line in codePage when that holds every character of it as itself.
 bool encodeWhole(UINT codePage, const std::wstring& line, std::string& bytes) {
     int size = static_cast<int>(line.size());
+    if (codePage == CP_UTF8) {
+        // UTF-8 holds every character; Windows takes neither flags nor a
+        // default character for it.
+        int length =
+            WideCharToMultiByte(CP_UTF8, 0, line.data(), size, nullptr, 0, nullptr, nullptr);
+        if (length <= 0) return false;
+        bytes.assign(static_cast<std::size_t>(length), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, line.data(), size, &bytes[0], length, nullptr, nullptr);
+        return decode(CP_UTF8, bytes) == line;
+    }
     BOOL usedDefault = FALSE;
     int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, line.data(), size, nullptr, 0,
                                      nullptr, &usedDefault);
@@ -238,6 +249,15 @@ TEST_F(PackWindow, StillAnswersUnderAnotherCodePage) {
     EXPECT_GT(items.size(), 1u);
     EXPECT_THAT(items, Contains(pack_.word));
     expectClosesWithZero();
+}
+
+// The locale CTest gives this process is one under which Wine runs programs
+// in the code page the tables of languages and code pages name for it.
+TEST(Locale, GivesItsCodePage) {
+    UINT expected =
+        static_cast<UINT>(atoi(environment("WORDQUILL_TEST_WINDOWS_CODE_PAGE").c_str()));
+    ASSERT_NE(expected, 0u) << "run by CTest, which sets WORDQUILL_TEST_WINDOWS_CODE_PAGE";
+    EXPECT_EQ(GetACP(), expected) << "under the locale " << environment("WORDQUILL_LOCALE");
 }
 
 }  // namespace

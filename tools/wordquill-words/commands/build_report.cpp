@@ -64,7 +64,12 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     out << "wrote " << counts.foldedFirstLetters.size()
         << " headwords under the base letter of their first letter (\"\xC3\xBC"
            "ber\" is found by "
-           "typing \"uber\")\n";
+           "typing \"uber\")";
+    for (std::size_t i = 0; i < counts.foldedExamples.size(); ++i) {
+        out << (i == 0 ? ", such as " : ", ") << printableText(counts.foldedExamples[i].first)
+            << " for " << printableText(counts.foldedExamples[i].second);
+    }
+    out << "\n";
     out << "wrote " << counts.droppedApostrophes.size()
         << " headwords without their leading apostrophe (\"'neath\" is found by typing "
            "\"neath\")\n";

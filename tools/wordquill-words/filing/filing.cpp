@@ -13,6 +13,7 @@
 #include "store/load_limits.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
+#include "text/unicode_letters.h"
 
 namespace {
 
@@ -61,6 +62,18 @@ std::string meaningFor(const Headword& headword, std::string meaning) {
     // is the same under "zine" and "'zine", and merges as one.
     if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
     return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+}
+
+// Keeps the first folded headword of each first letter, up to kFoldedExamples,
+// with its spelling in lower case, as it is typed but for the first letter:
+// "etre" for "être" and "ile" for "île" say more than "etre" and "etage".
+void addFoldedExample(const Headword& headword,
+                      std::vector<std::pair<std::string, std::string>>& examples) {
+    if (examples.size() >= kFoldedExamples) return;
+    for (const auto& example : examples) {
+        if (example.first[0] == headword.typed[0]) return;
+    }
+    examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
 }
 
 // What a build writes counts against the bounds on entries (source_limits.h),
@@ -127,7 +140,8 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
             continue;
         }
         if (!spendWritten(written, entry, headword, conversion, problem)) return false;
-        if (headword.firstLetterFolded) counts.foldedFirstLetters.insert(headword.typed);
+        if (headword.firstLetterFolded && counts.foldedFirstLetters.insert(headword.typed).second)
+            addFoldedExample(headword, counts.foldedExamples);
         if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
         letters[letter].push_back(std::move(entry));
     }

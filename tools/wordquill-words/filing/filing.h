@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing/irregular_forms.h"
@@ -27,6 +28,8 @@ struct SkippedHeadwords {
 };
 
 constexpr std::size_t kSkippedExamples = 3;
+// How many headwords typed with a base letter first the report names.
+constexpr std::size_t kFoldedExamples = 3;
 
 // What happened to the source entries on their way into the letter lists.
 struct FilingCounts {
@@ -38,6 +41,9 @@ struct FilingCounts {
     std::size_t controlBytesReplaced = 0;      // control bytes in meanings, by spaces
     PronunciationCounts pronunciations;        // those written in X-SAMPA
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
+    // A few of them, as typed and as spelled (in lower case): the first of each
+    // first letter.
+    std::vector<std::pair<std::string, std::string>> foldedExamples;
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
     std::array<SkippedHeadwords, kSkipReasons> skipped;
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for

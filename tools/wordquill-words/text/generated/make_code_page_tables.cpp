@@ -17,22 +17,19 @@
 // the noncharacters, which no dictionary should put on the screen.
 
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "output/word_file_bytes.h"
 #include "sources/gzip_file.h"
+#include "text/generated/table_generator.h"
 #include "text/generated/unicode_data_file.h"
 #include "text/lines.h"
 #include "text/numbers.h"
 
 namespace {
-
-constexpr int kNoData = 77;
 
 struct Source {
     unsigned codePage;
@@ -180,35 +177,6 @@ bool makeTables(const std::filesystem::path& folder, std::string& tables, bool& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool compare = !args.empty() && args[0] == "--compare";
-    if (compare) args.erase(args.begin());
-    if (args.size() != 2) {
-        std::cerr << "usage: make-code-page-tables [--compare] CHARMAP_FOLDER "
-                     "code_page_tables.cpp\n";
-        return 2;
-    }
-    std::string tables;
-    std::string error;
-    bool noData = false;
-    if (!makeTables(args[0], tables, noData, error)) {
-        std::cerr << "make-code-page-tables: " << error << "\n";
-        return noData && compare ? kNoData : 1;
-    }
-    if (compare) {
-        std::string committed;
-        if (!readFileBytes(args[1], committed, error)) {
-            std::cerr << "make-code-page-tables: " << error << "\n";
-            return 1;
-        }
-        if (committed == tables) return 0;
-        std::cerr << "make-code-page-tables: " << args[1] << " differs from the tables made from "
-                  << args[0] << ": remake it\n";
-        return 1;
-    }
-    if (!writeTextFile(args[1], tables, error)) {
-        std::cerr << "make-code-page-tables: " << error << "\n";
-        return 1;
-    }
-    return 0;
+    return runTableGenerator(argc, argv, "make-code-page-tables",
+                             "CHARMAP_FOLDER code_page_tables.cpp", makeTables);
 }

@@ -11,21 +11,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "output/word_file_bytes.h"
 #include "sources/source_file.h"
+#include "text/generated/table_generator.h"
 #include "text/generated/unicode_data_file.h"
 #include "text/lines.h"
 
 namespace {
 
-constexpr int kNoData = 77;
 constexpr std::size_t kPoolLimit = 65536;  // Decomposition::start is 16 bits
 
 using Characters = std::map<char32_t, UnicodeCharacter>;
@@ -218,41 +216,17 @@ bool readData(const std::filesystem::path& folder, Characters& characters,
            readExclusions(excluded, exclusions, error);
 }
 
+bool makeFromFolder(const std::string& folder, std::string& tables, bool& noData,
+                    std::string& error) {
+    Characters characters;
+    std::set<char32_t> exclusions;
+    return readData(folder, characters, exclusions, noData, error) &&
+           makeTables(characters, exclusions, tables, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool compare = !args.empty() && args[0] == "--compare";
-    if (compare) args.erase(args.begin());
-    if (args.size() != 2) {
-        std::cerr << "usage: make-normalisation-tables [--compare] UNICODE_FOLDER "
-                     "normalisation_tables.cpp\n";
-        return 2;
-    }
-    Characters characters;
-    std::set<char32_t> exclusions;
-    bool noData = false;
-    std::string error;
-    std::string tables;
-    if (!readData(args[0], characters, exclusions, noData, error) ||
-        !makeTables(characters, exclusions, tables, error)) {
-        std::cerr << "make-normalisation-tables: " << error << "\n";
-        return noData && compare ? kNoData : 1;
-    }
-    if (compare) {
-        std::string committed;
-        if (!readFileBytes(args[1], committed, error)) {
-            std::cerr << "make-normalisation-tables: " << error << "\n";
-            return 1;
-        }
-        if (committed == tables) return 0;
-        std::cerr << "make-normalisation-tables: " << args[1]
-                  << " differs from the tables made from " << args[0] << ": remake it\n";
-        return 1;
-    }
-    if (!writeTextFile(args[1], tables, error)) {
-        std::cerr << "make-normalisation-tables: " << error << "\n";
-        return 1;
-    }
-    return 0;
+    return runTableGenerator(argc, argv, "make-normalisation-tables",
+                             "UNICODE_FOLDER normalisation_tables.cpp", makeFromFolder);
 }

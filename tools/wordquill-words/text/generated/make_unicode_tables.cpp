@@ -8,19 +8,17 @@
 // exit status 0 when they agree, 1 when they differ, 77 when there is no
 // UnicodeData.txt to make them from.
 
-#include <iostream>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "output/word_file_bytes.h"
 #include "sources/source_file.h"
+#include "text/generated/table_generator.h"
 #include "text/generated/unicode_data_file.h"
 
 namespace {
 
-constexpr int kNoData = 77;
 constexpr std::size_t kMostBaseLetters = 3;
 
 bool isMark(const std::map<char32_t, UnicodeCharacter>& characters, char32_t code) {
@@ -103,42 +101,19 @@ std::string makeTables(const std::map<char32_t, UnicodeCharacter>& characters) {
            "// clang-format on\n";
 }
 
+bool makeFromFile(const std::string& source, std::string& tables, bool& noData,
+                  std::string& error) {
+    std::string data;
+    std::map<char32_t, UnicodeCharacter> characters;
+    noData = !readFileBytes(source, data, error);
+    if (noData || !readUnicodeData(data, characters, error)) return false;
+    tables = makeTables(characters);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool compare = !args.empty() && args[0] == "--compare";
-    if (compare) args.erase(args.begin());
-    if (args.size() != 2) {
-        std::cerr << "usage: make-unicode-tables [--compare] UnicodeData.txt unicode_tables.cpp\n";
-        return 2;
-    }
-    std::string data;
-    std::string error;
-    if (!readFileBytes(args[0], data, error)) {
-        std::cerr << "make-unicode-tables: " << error << "\n";
-        return compare ? kNoData : 1;
-    }
-    std::map<char32_t, UnicodeCharacter> characters;
-    if (!readUnicodeData(data, characters, error)) {
-        std::cerr << "make-unicode-tables: " << error << "\n";
-        return 1;
-    }
-    std::string tables = makeTables(characters);
-    if (compare) {
-        std::string committed;
-        if (!readFileBytes(args[1], committed, error)) {
-            std::cerr << "make-unicode-tables: " << error << "\n";
-            return 1;
-        }
-        if (committed == tables) return 0;
-        std::cerr << "make-unicode-tables: " << args[1] << " differs from the tables made from "
-                  << args[0] << ": remake it\n";
-        return 1;
-    }
-    if (!writeTextFile(args[1], tables, error)) {
-        std::cerr << "make-unicode-tables: " << error << "\n";
-        return 1;
-    }
-    return 0;
+    return runTableGenerator(argc, argv, "make-unicode-tables",
+                             "UnicodeData.txt unicode_tables.cpp", makeFromFile);
 }
