@@ -11,7 +11,9 @@
 # and to the error when the pack fails it. Sets out_figures to its line of
 # counts.
 function(check_pack_source checker work out_figures)
-  file(STRINGS "${work}/build-arguments.txt" arguments)
+  # The arguments as UTF-8: without ENCODING, file(STRINGS) cuts a line at
+  # its first byte beyond ASCII (a repair of "ô" to "ő").
+  file(STRINGS "${work}/build-arguments.txt" arguments ENCODING UTF-8)
   execute_process(COMMAND ${checker} --report "${work}/build-report.txt" build ${arguments}
                   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   string(REPLACE "\r\n" "\n" report "${report}")
