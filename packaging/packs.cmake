@@ -57,12 +57,14 @@ foreach(name IN LISTS PACKS)
     # Skipped, not failed, where the source's Debian package is not installed.
     set_tests_properties(pack_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
                          FIXTURES_SETUP pack_${name} SKIP_REGULAR_EXPRESSION "source not installed")
-    # That pack held against its source.
+    # That pack held against its source, under the UTF-8 locale the build ran
+    # under (make_pack.cmake): the checker reads the repairs as UTF-8 too.
     add_test(NAME pack_source_${name}
              COMMAND ${CMAKE_COMMAND} -DSOURCE_CHECK=${source_check_argument}
                      -DWORK=${PACK_TEST_FOLDER}/${name} -P ${pack_source_check})
     set_tests_properties(pack_source_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
-                         FIXTURES_REQUIRED pack_${name} SKIP_REGULAR_EXPRESSION "^skipped: ")
+                         FIXTURES_REQUIRED pack_${name} SKIP_REGULAR_EXPRESSION "^skipped: "
+                         ENVIRONMENT "WORDQUILL_LOCALE=${CODE_PAGE_utf-8_LOCALE}")
   endif()
 endforeach()
 
