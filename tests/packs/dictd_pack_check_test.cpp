@@ -112,6 +112,20 @@ TEST_F(DictdPackCheck, APronunciationNotWrittenInXsampaFails) {
     EXPECT_EQ(result.comparison.first[0].expected, "caf\xE9 /k\"afeI/ <n>");
 }
 
+TEST_F(DictdPackCheck, APronunciationTheCodePageHoldsIsKeptAsItIs) {
+    // 1252 holds "kæt" whole: it stays IPA, not X-SAMPA's "k{t".
+    writeDictd(source("cat"), {{"00-database-utf8", ""}, {"cat", "cat /k\xC3\xA6t/ <n>\n chat\n"}},
+               true);
+    build({"--dictd", source("cat.index").string(), "--codepage", "1252"});
+    EXPECT_EQ(check().comparison.mismatches, 0u);
+    plant('c', "/k\xE6t/", "/k{t/");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    EXPECT_EQ(result.comparison.first[0].expected, "cat /k\xE6t/ <n>");
+}
+
 TEST_F(DictdPackCheck, AnAddedLineFails) {
     plant('s', " plusieurs", " plusieurs\r\n nombreux");
     SourceCheck result = check();

@@ -56,4 +56,19 @@ TEST_F(StarDictPackCheck, ASynonymWithoutItsRecordsHeadwordFails) {
     EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 1"));
 }
 
+TEST_F(StarDictPackCheck, ASynonymOpensWithTheHeadwordItsRecordLacks) {
+    // "ENCRE"'s record does not open with it, so the synonym's meaning does.
+    StarDictLayout layout;
+    layout.synonyms = {{"ink", 0}};
+    writeStarDict(source("ink"), {{"ENCRE", {{'m', "Liquide noir."}}}}, layout);
+    build({"--stardict", source("ink.ifo").string(), "--codepage", "1252"});
+    EXPECT_THAT(readBytes(words() / "i.txt"), HasSubstr("ink#ENCRE\r\nLiquide noir.#"));
+    EXPECT_EQ(check().comparison.mismatches, 0u);
+    plant('i', "ink#ENCRE\r\n", "ink#");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 0"));
+    EXPECT_EQ(result.comparison.first[0].expected, "ENCRE");
+}
+
 }  // namespace
