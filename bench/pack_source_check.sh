@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times pack-source-check on every pack of packaging/packs.tsv whose source is
-# installed, and prints the figures: the entries and lines it holds against
-# the pack and its wall time, natively and under Wine (the Windows build's
+# installed, with the build's repairs and irregular forms, and prints the
+# figures: the entries and lines it holds against the pack and its wall time, natively and under Wine (the Windows build's
 # checker, as the packs target runs it), with the build's time beside them.
 #   bench/pack_source_check.sh [NAME...]        default every pack of the list
 # Builds the native tool and checker (default build type) into the build
@@ -24,6 +24,11 @@ windows_check=$windows/tests/packs/pack-source-check.exe
 wine=("$root/cmake/wine-run.sh" "$windows/wine")
 [ -e "$windows_check" ] || windows_check=""
 work=$build/work
+wordnet=$(table_field "$table" source wordnet)
+# Under Wine the checker reads the repairs as UTF-8 only under a UTF-8 locale,
+# as the packs target runs it.
+WORDQUILL_LOCALE=$(table_field "$root/packaging/code_pages.tsv" locale utf-8)
+export WORDQUILL_LOCALE
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -48,7 +53,15 @@ for name in "${names[@]}"; do
   source=$(table_field "$table" source "$name")
   code_page=$(table_field "$table" code_page "$name")
   [ -e "$source" ] || { say "$name: source not installed: $source"; continue; }
+  # The build's options as make_pack.cmake gives them: the repairs, and
+  # WordNet's irregular forms for English headwords.
   arguments=(--"$kind" "$source" --out "$work/$name" --codepage "$code_page")
+  repairs=$(table_field "$table" repairs "$name")
+  if [ "$repairs" != "-" ]; then
+    for repair in $repairs; do arguments+=(--repair "$repair"); done
+  fi
+  [ "$(table_field "$table" from "$name")" != eng ] || [ "$kind" = wordnet ] ||
+    arguments+=(--irregular-forms "$wordnet")
   built=$(seconds "$tool" build "${arguments[@]}")
   cp "$work/last.out" "$work/$name.report"
   checked=$(seconds "$check" --report "$work/$name.report" build "${arguments[@]}") ||

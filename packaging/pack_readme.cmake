@@ -130,7 +130,7 @@ against the source, given the build's very arguments and report: it reads
 the dictd, StarDict or WordNet source with code of its own (zlib, the index
 formats), makes each entry what the build's documented rules make it (the
 headword a user types, the pack's repairs outside pronunciations, X-SAMPA,
-base letters, NFC and NFKC, the conversion, "No.", the spelling line,
+base letters, NFC and NFKC, the conversion, \"No.\", the spelling line,
 merging, irregular forms), each rule by the tool's own function for it, and
 fails on the first few words or lines that are missing, changed or
 unaccounted for, and on figures of the report that differ from its own
