@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times pack-source-check on every pack of packaging/packs.tsv whose source is
 # installed, with the build's repairs and irregular forms, and prints the
-# figures: the entries and lines it holds against the pack and its wall time, natively and under Wine (the Windows build's
-# checker, as the packs target runs it), with the build's time beside them.
+# figures: the entries and lines it holds against the pack and its wall time,
+# natively and under Wine (the Windows build's checker, as the packs target
+# runs it), with the build's time beside them.
 #   bench/pack_source_check.sh [NAME...]        default every pack of the list
 # Builds the native tool and checker (default build type) into the build
 # folder's bench/pack-source-check/ (scripts/lib/common.sh), and the packs

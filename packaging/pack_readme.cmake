@@ -135,8 +135,12 @@ merging, irregular forms), each rule by the tool's own function for it, and
 fails on the first few words or lines that are missing, changed or
 unaccounted for, and on figures of the report that differ from its own
 counts. The tests hold each pack they build against its source the same way
-(`pack_source_NAME`); `bench/pack_source_check.sh` times the check on every
-pack.
+(`pack_source_NAME`). `bench/pack_source_check.sh` times the check on every
+pack: all 182 hold 4,578,498 source entries and 14,708,417 lines, checked
+one after another in 35 s natively and 134 s under Wine, where it takes 7 to
+9 s for German-English, English-German and the Littré and 3 s or less for
+each of the others; run beside the builds, it makes the packs target take
+25 s instead of 20 on 16 cores.
 
 ${rows}
 ## Dictionaries left out
