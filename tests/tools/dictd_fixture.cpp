@@ -11,9 +11,14 @@ void writeDictd(const std::filesystem::path& base, const std::vector<Definition>
                  dictdNumber(definition.text.size()) + definition.moreColumns + "\n";
         dict += definition.text;
     }
-    writeBytes(base.string() + ".index", index);
+    // The files beside one another under any name, on Windows too, where a
+    // path made of a std::string takes each of its bytes as one character.
+    auto beside = [&](const char* ending) {
+        return std::filesystem::u8path(base.u8string() + ending);
+    };
+    writeBytes(beside(".index"), index);
     if (compressed)
-        writeBytes(base.string() + ".dict.dz", gzipped(dict));
+        writeBytes(beside(".dict.dz"), gzipped(dict));
     else
-        writeBytes(base.string() + ".dict", dict);
+        writeBytes(beside(".dict"), dict);
 }

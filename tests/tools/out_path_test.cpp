@@ -15,10 +15,6 @@
 #include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,22 +22,6 @@ namespace {
 using testing::HasSubstr;
 
 using OutPath = ToolTest;
-
-// A path as a command line gives it to the tool: on Windows in the ANSI code
-// page (the C library's path::string() gives UTF-8).
-std::string commandLineForm(const fs::path& path) {
-#ifdef _WIN32
-    const std::wstring& wide = path.native();
-    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                     0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
-                        nullptr, nullptr);
-    return text;
-#else
-    return path.string();
-#endif
-}
 
 ToolRun buildList(const fs::path& folder, const std::string& out) {
     writeBytes(folder / "new.tsv", "apple\ta new fruit\n");
@@ -101,8 +81,10 @@ TEST_P(DeviceName, IsRefusedAndNothingIsMadeOrElseBuilds) {
     const DeviceNameCase& c = GetParam();
     writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
     const fs::path out = folder_ / fs::u8path(c.out);
+    // In UTF-8, as the tool holds its arguments (on Windows taken from the
+    // command line in UTF-16): "lpt³" is a device, "com¹x" is not.
     ToolRun run =
-        runTool({"build", "--tsv", (folder_ / "new.tsv").string(), "--out", commandLineForm(out)});
+        runTool({"build", "--tsv", (folder_ / "new.tsv").u8string(), "--out", out.u8string()});
     if (c.device) {
         EXPECT_EQ(run.status, 1);
         EXPECT_THAT(run.err, HasSubstr("is a name Windows keeps for a device"));

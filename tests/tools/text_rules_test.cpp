@@ -10,6 +10,7 @@
 #include "text/control_bytes.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/path_text.h"
 #include "text/utf16.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -135,6 +136,65 @@ TEST(Utf16, WithoutItsMarkIsToldByItsZeroBytes) {
     };
     for (const auto& [bytes, form] : cases)
         EXPECT_EQ(textFormOf(bytes), form) << testing::PrintToString(bytes);
+}
+
+// Windows' names and command line, in UTF-16 units, and the tool's UTF-8:
+// every sequence of units comes back as it was, a lone surrogate (which a
+// Windows name may hold) too; bytes that are not UTF-8 read as U+FFFD.
+TEST(Utf16, UnitsAndUtf8GoBothWaysALoneSurrogateKept) {
+    struct Case {
+        std::u16string units;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"words", "words"},
+        {u"s\u0142owa \u0441\u043B\u043E\u0432\u0430 \u65E5\U0001F600",
+         "s\xC5\x82owa \xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0 \xE6\x97\xA5\xF0\x9F\x98\x80"},
+        {std::u16string(u"a") + char16_t(0xD800) + u"b",
+         "a\xED\xA0\x80"
+         "b"},
+        {std::u16string(1, char16_t(0xDFFF)), "\xED\xBF\xBF"},
+        {std::u16string(1, char16_t(0xDC00)) + char16_t(0xD800), "\xED\xB0\x80\xED\xA0\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8OfUnits(c.units), c.utf8) << testing::PrintToString(c.utf8);
+        EXPECT_EQ(unitsOfUtf8(c.utf8), c.units) << testing::PrintToString(c.utf8);
+    }
+    const std::pair<std::string, std::u16string> notUtf8[] = {
+        {"caf\xE9", u"caf\uFFFD"},
+        {"\xC5", u"\uFFFD"},
+        {"\xC0\x80x", u"\uFFFD\uFFFDx"},
+        {"\xED\xA0", u"\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [bytes, units] : notUtf8)
+        EXPECT_EQ(unitsOfUtf8(bytes), units) << testing::PrintToString(bytes);
+}
+
+// A path made from the tool's text is the name that text spells, and comes
+// back as that text: on Windows in UTF-16, whatever the ANSI code page;
+// elsewhere the bytes as they are.
+TEST(PathText, IsTheNameTheTextSpellsAndComesBackAsThatText) {
+#ifdef _WIN32
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"C:\\s\xC5\x82owa\\\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB7 \xE6\x97\xA5.tsv",
+         L"C:\\s\u0142owa\\\u03BB\u03AD\u03BE\u03B7 \u65E5.tsv"},
+        {"caf\xC3\xA9/\xF0\x9F\x98\x80", L"caf\u00E9/\U0001F600"},
+        {"a\xED\xA0\x80", std::wstring(L"a") + wchar_t(0xD800)},
+    };
+    for (const auto& [text, name] : cases) {
+        EXPECT_EQ(pathFromText(text).native(), name) << testing::PrintToString(text);
+        EXPECT_EQ(pathText(std::filesystem::path(name)), text) << testing::PrintToString(text);
+    }
+    EXPECT_EQ(pathFromText("caf\xE9").native(), L"caf\uFFFD");
+#else
+    const std::string cases[] = {"/tmp/s\xC5\x82owa/\xE6\x97\xA5.tsv", "caf\xE9", "\xFF\xFE"};
+    for (const std::string& text : cases) {
+        EXPECT_EQ(pathFromText(text).native(), text) << testing::PrintToString(text);
+        EXPECT_EQ(pathText(std::filesystem::path(text)), text) << testing::PrintToString(text);
+    }
+#endif
 }
 
 // Every byte below 0x20 but tab, line feed and carriage return.

@@ -62,19 +62,27 @@ HANDLE openForChild(const fs::path& file, DWORD access, DWORD disposition) {
 
 bool launch(ToolProcess& tool, const std::vector<std::string>& command) {
     const std::string& program = command[0];
-    std::string commandLine;
-    for (const std::string& word : command) commandLine += "\"" + word + "\" ";
-    STARTUPINFOA startup{};
+    std::wstring commandLine;
+    for (const std::string& word : command) commandLine += L"\"" + wideText(word) + L"\" ";
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = openForChild("NUL", GENERIC_READ, OPEN_EXISTING);
-    startup.hStdOutput = openForChild(tool.outFile, GENERIC_WRITE, CREATE_ALWAYS);
-    startup.hStdError = openForChild(tool.errFile, GENERIC_WRITE, CREATE_ALWAYS);
-    // A console of its own, so that a test can send Ctrl+C to it alone.
-    bool started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE,
-                                  CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &tool.process);
-    for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
-        CloseHandle(handle);
+    const bool onConsole = tool.console != nullptr;
+    startup.hStdOutput =
+        onConsole ? tool.console : openForChild(tool.outFile, GENERIC_WRITE, CREATE_ALWAYS);
+    startup.hStdError =
+        onConsole ? tool.console : openForChild(tool.errFile, GENERIC_WRITE, CREATE_ALWAYS);
+    // A console of its own, so that a test can send Ctrl+C to it alone; or
+    // this one's, whose screen it writes on.
+    bool started = CreateProcessW(wideText(program).c_str(), &commandLine[0], nullptr, nullptr,
+                                  TRUE, onConsole ? 0 : CREATE_NEW_CONSOLE, nullptr, nullptr,
+                                  &startup, &tool.process);
+    CloseHandle(startup.hStdInput);
+    if (!onConsole) {
+        CloseHandle(startup.hStdOutput);
+        CloseHandle(startup.hStdError);
+    }
     EXPECT_TRUE(started) << program << ": cannot be started: " << GetLastError();
     return started;
 }
@@ -188,6 +196,16 @@ void stopTool(ToolProcess& tool, const Stop& stop) {
 
 #endif
 
+#ifdef _WIN32
+std::wstring wideText(const std::string& utf8) {
+    int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], length);
+    return text;
+}
+#endif
+
 std::string toolProgram() {
 #ifdef _WIN32
     return hostPath(WORDQUILL_WORDS_PROGRAM_FILE);
@@ -220,14 +238,14 @@ bool start(ToolProcess& tool, const std::vector<std::string>& command, const fs:
         tool.pauseFile = scratch / (run + ".paused");
         std::string setting = pausePoint + ":" + tool.pauseFile.u8string();
 #ifdef _WIN32
-        SetEnvironmentVariableA(kPauseVariable, setting.c_str());
+        SetEnvironmentVariableW(wideText(kPauseVariable).c_str(), wideText(setting).c_str());
 #else
         setenv(kPauseVariable, setting.c_str(), 1);
 #endif
     }
     tool.running = launch(tool, command);
 #ifdef _WIN32
-    SetEnvironmentVariableA(kPauseVariable, nullptr);
+    SetEnvironmentVariableW(wideText(kPauseVariable).c_str(), nullptr);
 #else
     unsetenv(kPauseVariable);
 #endif

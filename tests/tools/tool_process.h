@@ -20,6 +20,10 @@
 struct ToolProcess {
 #ifdef _WIN32
     PROCESS_INFORMATION process{};
+    // When set before it starts: a screen buffer of this process's console,
+    // which the tool then shares and writes its output and errors on, with
+    // no files of them.
+    HANDLE console = nullptr;
 #else
     pid_t pid = -1;
 #endif
@@ -71,6 +75,12 @@ ToolRun runToolProcess(const std::vector<std::string>& args, const std::filesyst
 
 // The tool's executable, as this test names it to the system.
 std::string toolProgram();
+
+#ifdef _WIN32
+// The tests' UTF-8 in Windows' UTF-16: the command line the tool is started
+// with, as a user's in any script reaches it.
+std::wstring wideText(const std::string& utf8);
+#endif
 
 #ifndef _WIN32
 // Runs command (its first word a program, found on the PATH) as waitForTool

@@ -71,11 +71,16 @@ RunningProgram::~RunningProgram() {
 
 bool startProgramFile(RunningProgram& program, const std::string& programFile,
                       const std::string& folder, const std::string& arguments, WORD showCommand) {
+    return startProgramFile(program, programFile, toWide(folder), arguments, showCommand);
+}
+
+bool startProgramFile(RunningProgram& program, const std::string& programFile,
+                      const std::wstring& folder, const std::string& arguments, WORD showCommand) {
     stopProgram(program);
-    const std::string& path = programFile;
-    std::string commandLine = "\"" + path + "\"";
-    if (!arguments.empty()) commandLine += " " + arguments;
-    STARTUPINFOA startup{};
+    const std::wstring path = toWide(programFile);
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (!arguments.empty()) commandLine += L" " + toWide(arguments);
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = showCommand;
@@ -83,7 +88,7 @@ bool startProgramFile(RunningProgram& program, const std::string& programFile,
     if (program.job == nullptr) return false;
     // Suspended until it is in the job, so that nothing of it runs outside.
     program.started =
-        CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+        CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                        nullptr, folder.c_str(), &startup, &program.process) != 0;
     if (!program.started) {
         stopProgram(program);

@@ -39,6 +39,11 @@ std::string programPath();
 [[nodiscard]] bool startProgramFile(RunningProgram& program, const std::string& programFile,
                                     const std::string& folder, const std::string& arguments = "",
                                     WORD showCommand = SW_SHOWNORMAL);
+// The same in a folder named in UTF-16, as Explorer starts a program in a
+// folder whose name the ANSI code page cannot hold.
+[[nodiscard]] bool startProgramFile(RunningProgram& program, const std::string& programFile,
+                                    const std::wstring& folder, const std::string& arguments = "",
+                                    WORD showCommand = SW_SHOWNORMAL);
 
 // Ends the program if it still runs and closes its handles, the job's last.
 void stopProgram(RunningProgram& program);

@@ -18,6 +18,7 @@
 #include "output/word_folder.h"
 #include "sources/source.h"
 #include "text/code_page.h"
+#include "text/path_text.h"
 #include "text/printable.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool keyMayBeWritten(const BuildOptions& options, const ReadSource& source, std:
     for (const std::filesystem::path& file : source.files) {
         std::error_code code;
         if (!std::filesystem::equivalent(file, options.pronunciationKey, code)) continue;
-        error = options.pronunciationKey.string() +
+        error = pathText(options.pronunciationKey) +
                 ": is a file of the source, which a build does not write over";
         return false;
     }
@@ -78,7 +79,7 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         problem = noWordProblem(options, counts);
     }
     if (!filed) {
-        error = options.source.string() + ": " + problem + "; " + options.out.string() +
+        error = pathText(options.source) + ": " + problem + "; " + pathText(options.out) +
                 " is left as it was";
         return false;
     }
@@ -130,7 +131,7 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     } catch (const std::bad_alloc&) {
         // closeOutFolder undoes what was made, so nothing is written.
         error = "out of memory: the source's words do not fit in this computer's memory; " +
-                options.out.string() + " is left as it was";
+                pathText(options.out) + " is left as it was";
     }
     closeOutFolder(folder);
     if (!done) {

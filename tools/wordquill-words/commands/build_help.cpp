@@ -27,6 +27,11 @@ const char kIntro[] =
     "next build into OUT removes it, first putting back what it had moved, so that\n"
     "OUT is never half old and half new.\n"
     "\n"
+    "Files and folders may be named in any letters, under every code page of\n"
+    "Windows too: there the tool takes its command line in UTF-16, and writes its\n"
+    "report and messages to a console in UTF-16 and into a file or a pipe in UTF-8,\n"
+    "as it does elsewhere.\n"
+    "\n"
     "SOURCE is one of:\n";
 
 const char kCodePage[] =

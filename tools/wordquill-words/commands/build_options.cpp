@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <ostream>
 
+#include "text/path_text.h"
+
 namespace {
 
 // The source options for a message: "--wordnet, --dictd, --stardict or
@@ -52,27 +54,27 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
                bool& haveOut, std::string& problem) {
     if (name == "--out") {
         if (haveOut) problem = "--out given twice";
-        options.out = value;
+        options.out = pathFromText(value);
         haveOut = true;
     } else if (name == "--codepage") {
         if (!parseCodePage(value, options.codePage))
             problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
     } else if (name == "--pronunciation-key") {
         if (!options.pronunciationKey.empty()) problem = "--pronunciation-key given twice";
-        options.pronunciationKey = value;
+        options.pronunciationKey = pathFromText(value);
         if (value.empty()) problem = "--pronunciation-key needs a file";
     } else if (name == "--repair") {
         Repair repair;
         if (parseRepair(value, repair, problem)) options.repairs.push_back(std::move(repair));
     } else if (name == "--irregular-forms") {
         if (!options.irregularForms.empty()) problem = "--irregular-forms given twice";
-        options.irregularForms = value;
+        options.irregularForms = pathFromText(value);
         if (value.empty()) problem = "--irregular-forms needs a folder";
     } else if (options.format != nullptr) {
         problem = "give one source only (" + sourceOptions(false) + ")";
     } else {
         options.format = findSourceFormat(name.substr(2));
-        options.source = value;
+        options.source = pathFromText(value);
     }
     return problem.empty();
 }

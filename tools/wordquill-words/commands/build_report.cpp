@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "text/path_text.h"
 #include "text/printable.h"
 
 namespace {
@@ -44,7 +45,7 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
                  const Conversion& conversion, std::ostream& out) {
     std::string page = describeCodePage(options.codePage);
     out << "read " << counts.sourceEntries << " entries from the " << options.format->description
-        << " " << options.source.string() << "\n";
+        << " " << pathText(options.source) << "\n";
     for (const std::string& line : source.readAs) out << line << "\n";
     for (std::size_t i = 0; i < options.repairs.size() && i < counts.repairsMade.size(); ++i) {
         const Repair& repair = options.repairs[i];
@@ -55,7 +56,7 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
                     : "the lines of the meanings after the first")
             << "\n";
     }
-    out << "wrote " << counts.filed << " words to " << options.out.string() << " (a.txt to z.txt, "
+    out << "wrote " << counts.filed << " words to " << pathText(options.out) << " (a.txt to z.txt, "
         << page << ")\n";
     for (const std::string& line : source.found) out << line << "\n";
     out << "merged " << counts.merged
@@ -77,7 +78,7 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     if (!options.irregularForms.empty()) {
         out << "gave " << counts.irregularForms.entries
             << " irregular forms of WordNet's exception lists in "
-            << options.irregularForms.string()
+            << pathText(options.irregularForms)
             << " an entry of their own (\"went\": \"form of the verb go\" and go's meaning), and "
                "named in the meaning of "
             << counts.irregularForms.named
@@ -106,10 +107,10 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
         std::size_t symbols = 0;
         for (bool used : counts.pronunciations.symbolsUsed) symbols += used;
         out << "wrote the key to the " << symbols << " X-SAMPA symbols it wrote to "
-            << options.pronunciationKey.string() << "\n";
+            << pathText(options.pronunciationKey) << "\n";
     }
     if (!source.notice.empty()) {
-        out << "wrote " << (options.out / options.format->noticeFile).string()
+        out << "wrote " << pathText(options.out / pathFromText(options.format->noticeFile))
             << ": keep it with the word files\n";
     }
 }

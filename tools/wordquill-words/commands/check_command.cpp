@@ -13,6 +13,7 @@
 #include "sources/source_limits.h"
 #include "store/entry.h"
 #include "store/load_limits.h"
+#include "text/path_text.h"
 #include "text/printable.h"
 
 namespace {
@@ -100,7 +101,7 @@ bool unloadable(const std::filesystem::path& file, std::string& problem) {
 // Reads and checks the word file of letter, unless it is told beforehand
 // that the program cannot load it.
 WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
-    std::filesystem::path file = dir / wordFileName(letterIndex(letter));
+    std::filesystem::path file = dir / pathFromText(wordFileName(letterIndex(letter)));
     std::string problem;
     if (unloadable(file, problem)) return unloadableWordFile(letter, problem);
     std::uintmax_t size = 0;
@@ -132,10 +133,10 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
                "words'\n'wordquill-words check --help' tells more\n";
         return kExitUsage;
     }
-    std::filesystem::path dir = args[0];
+    std::filesystem::path dir = pathFromText(args[0]);
     std::error_code code;
     if (!std::filesystem::is_directory(dir, code)) {
-        err << "wordquill-words check: " << dir.string() << " is not a folder\n";
+        err << "wordquill-words check: " << pathText(dir) << " is not a folder\n";
         return kExitFailed;
     }
     std::size_t words = 0;

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "output/system_files.h"
+#include "text/path_text.h"
+#include "text/system_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -29,13 +31,13 @@ std::string markLine() {
 }
 
 std::string heldProblem(const fs::path& folder) {
-    return folder.string() +
+    return pathText(folder) +
            ": another build is writing into this folder now; wait until it ends, or build "
            "into another folder";
 }
 
 std::string notOursProblem(const fs::path& file) {
-    return file.string() +
+    return pathText(file) +
            ": is there, but it is no lock of a build of wordquill-words; it is left alone: move "
            "it away to build into this folder";
 }
@@ -69,7 +71,7 @@ std::string readSome(HANDLE handle) {
 }  // namespace
 
 bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
-    const fs::path file = folder / kLockFileName;
+    const fs::path file = folder / pathFromText(kLockFileName);
     for (int tries = 0; tries < kTries; ++tries) {
         HANDLE handle = openAlone(file, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE);
         if (handle != nullptr) {
@@ -83,8 +85,8 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
         DWORD why = GetLastError();
         if (why == ERROR_SHARING_VIOLATION) break;
         if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS && why != ERROR_ACCESS_DENIED) {
-            error = file.string() +
-                    ": cannot be created: " + systemError(static_cast<int>(why)).message();
+            error = pathText(file) +
+                    ": cannot be created: " + errorText(systemError(static_cast<int>(why)));
             return false;
         }
         // There, and held when another process has it open; else left by a
@@ -94,8 +96,8 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             DWORD opening = GetLastError();
             if (opening == ERROR_SHARING_VIOLATION) break;
             if (why == ERROR_ACCESS_DENIED && opening == ERROR_FILE_NOT_FOUND) {
-                error = file.string() +
-                        ": cannot be created: " + systemError(static_cast<int>(why)).message();
+                error = pathText(file) +
+                        ": cannot be created: " + errorText(systemError(static_cast<int>(why)));
                 return false;
             }
             Sleep(10);  // removed, or being removed, as it closed
@@ -139,14 +141,14 @@ std::string readSome(int descriptor) {
 }  // namespace
 
 bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
-    const fs::path file = folder / kLockFileName;
+    const fs::path file = folder / pathFromText(kLockFileName);
     for (int tries = 0; tries < kTries; ++tries) {
         int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (descriptor < 0) {
             int why = errno;
             error = why == ELOOP
                         ? notOursProblem(file)
-                        : file.string() + ": cannot be created: " + systemError(why).message();
+                        : pathText(file) + ": cannot be created: " + errorText(systemError(why));
             return false;
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -154,7 +156,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             close(descriptor);
             error = why == EWOULDBLOCK
                         ? heldProblem(folder)
-                        : file.string() + ": cannot be locked: " + systemError(why).message();
+                        : pathText(file) + ": cannot be locked: " + errorText(systemError(why));
             return false;
         }
         // The build that held it may have removed it between the open and
@@ -175,7 +177,7 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             int why = errno;
             unlink(file.c_str());
             close(descriptor);
-            error = file.string() + ": cannot be written: " + systemError(why).message();
+            error = pathText(file) + ": cannot be written: " + errorText(systemError(why));
             return false;
         }
         lock.file = file;

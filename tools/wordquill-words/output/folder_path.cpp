@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "output/device_names.h"
+#include "text/path_text.h"
+#include "text/system_text.h"
 
 namespace fs = std::filesystem;
 
@@ -14,8 +16,8 @@ fs::path lastPart(const fs::path& path) {
 }
 
 bool checkNotADevice(const fs::path& part, const fs::path& shown, std::string& error) {
-    if (!isWindowsDeviceName(part.u8string())) return true;
-    error = shown.string() + ": " + (part == shown ? "" : part.string() + " ") +
+    if (!isWindowsDeviceName(pathText(part))) return true;
+    error = pathText(shown) + ": " + (part == shown ? "" : pathText(part) + " ") +
             "is a name Windows keeps for a device (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to "
             "LPT9, with any ending), not a folder the program could read its words from";
     return false;
@@ -29,7 +31,7 @@ bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& err
     std::error_code code;
     const fs::path path = fs::absolute(dir, code);
     if (code) {
-        error = dir.string() + ": cannot be found: " + code.message();
+        error = pathText(dir) + ": cannot be found: " + errorText(code);
         return false;
     }
     // The longest leading part that is there, asked of the system part by
@@ -46,33 +48,33 @@ bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& err
     }
     if (code && code != std::errc::no_such_file_or_directory &&
         code != std::errc::not_a_directory) {
-        error = (there / *part).string() + ": cannot be read: " + code.message();
+        error = pathText(there / *part) + ": cannot be read: " + errorText(code);
         return false;
     }
     fs::path rest;
     for (auto missing = part; missing != end; ++missing) rest /= *missing;
     if (!rest.empty()) {
         if (!fs::is_directory(there, code)) {
-            error = there.string() + ": is a file, not a folder, where " + dir.string() +
+            error = pathText(there) + ": is a file, not a folder, where " + pathText(dir) +
                     " goes through it";
             return false;
         }
         fs::path first = there / *part;
         if (fs::is_symlink(fs::symlink_status(first, code))) {
-            error = first.string() + ": is a link to " + fs::read_symlink(first, code).string() +
+            error = pathText(first) + ": is a link to " + pathText(fs::read_symlink(first, code)) +
                     ", which is not there";
             return false;
         }
     }
     there = fs::canonical(there, code);
     if (code) {
-        error = dir.string() + ": cannot be found: " + code.message();
+        error = pathText(dir) + ": cannot be found: " + errorText(code);
         return false;
     }
     fs::path folder = (there / rest).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();
     if (!folder.has_filename() || folder == folder.root_path()) {
-        error = dir.string() + ": is the root of a file system, not a folder to write into";
+        error = pathText(dir) + ": is the root of a file system, not a folder to write into";
         return false;
     }
     if (!checkNotADevice(folder.filename(), dir, error)) return false;

@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "output/console_text.h"
 #else
 #include <pthread.h>
 #include <signal.h>
@@ -39,9 +41,7 @@ StepLock stepLock;
 volatile LONG stopping = 0;
 
 void sayOnStandardError(const std::string& line) {
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()),
-              &written, nullptr);
+    writeStandardText(STD_ERROR_HANDLE, line);
 }
 
 BOOL WINAPI onConsoleEvent(DWORD event) {

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "store/word_file.h"
+#include "text/path_text.h"
+#include "text/system_text.h"
 
 std::string wordFileBytes(const LetterList& list) {
     std::string bytes;
@@ -24,8 +26,8 @@ bool writeTextFile(const std::filesystem::path& file, std::string_view text, std
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out) {
-        error = file.string() + ": cannot be written";
-        if (errno != 0) error += ": " + std::generic_category().message(errno);
+        error = pathText(file) + ": cannot be written";
+        if (errno != 0) error += ": " + errorText(std::error_code(errno, std::generic_category()));
         return false;
     }
     return true;

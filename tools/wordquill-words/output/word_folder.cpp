@@ -7,6 +7,8 @@
 #include "output/pause_point.h"
 #include "output/system_files.h"
 #include "output/word_file_bytes.h"
+#include "text/path_text.h"
+#include "text/system_text.h"
 
 namespace fs = std::filesystem;
 
@@ -14,18 +16,18 @@ namespace {
 
 // "FROM: cannot be moved to TO: why".
 std::string moveProblem(const Move& move, int why) {
-    return move.source.string() + ": cannot be moved to " + move.destination.string() + ": " +
-           systemError(why).message();
+    return pathText(move.source) + ": cannot be moved to " + pathText(move.destination) + ": " +
+           errorText(systemError(why));
 }
 
 // What a failed build says of the folder at the end of its message.
 std::string leftAsItWas(const OutFolder& folder) {
-    return folder.existed ? "; " + folder.path.string() + " is left as it was"
-                          : "; " + folder.path.string() + " was not created";
+    return folder.existed ? "; " + pathText(folder.path) + " is left as it was"
+                          : "; " + pathText(folder.path) + " was not created";
 }
 
 StopMessages stopMessagesFor(const OutFolder& folder, const std::string& prefix) {
-    const std::string out = folder.path.string();
+    const std::string out = pathText(folder.path);
     return {prefix + "stopped" + leftAsItWas(folder) + "\n",
             prefix + "stopped once its files were in place: " + out + " holds the new ones\n",
             prefix + "stopped, but the files it had moved cannot all be moved back; the next " +
@@ -44,7 +46,7 @@ bool createFolder(Trail& trail, std::string& error) {
     fs::create_directories(trail.out.parent_path(), code);
     if (!code) trail.outMade = fs::create_directory(trail.out, code);
     if (!code) return true;
-    error = trail.out.string() + ": cannot be created: " + code.message();
+    error = pathText(trail.out) + ": cannot be created: " + errorText(code);
     return false;
 }
 
@@ -53,21 +55,22 @@ bool createFolder(Trail& trail, std::string& error) {
 bool checkTargets(const fs::path& dir, const std::vector<std::string>& names,
                   const std::vector<fs::path>& sourceFiles, std::string& error) {
     for (const std::string& name : names) {
-        const fs::path target = dir / name;
+        const fs::path target = dir / pathFromText(name);
         std::error_code code;
         fs::file_status status = fs::symlink_status(target, code);
         if (code && status.type() != fs::file_type::not_found) {
-            error = target.string() + ": cannot be read: " + code.message();
+            error = pathText(target) + ": cannot be read: " + errorText(code);
             return false;
         }
         if (fs::is_directory(status)) {
-            error = target.string() + ": is a folder, where the file " + name + " is to be written";
+            error =
+                pathText(target) + ": is a folder, where the file " + name + " is to be written";
             return false;
         }
         if (!fs::exists(status)) continue;
         for (const fs::path& source : sourceFiles) {
             if (fs::equivalent(target, source, code)) {
-                error = target.string() + ": is the source's own file " + source.string() +
+                error = pathText(target) + ": is the source's own file " + pathText(source) +
                         ", which the build would write over; build into another folder";
                 return false;
             }
@@ -86,7 +89,7 @@ std::vector<std::string> namesOf(const std::vector<TextFile>& extras) {
 
 std::vector<fs::path> pathsIn(const fs::path& folder, const std::vector<std::string>& names) {
     std::vector<fs::path> paths;
-    for (const std::string& name : names) paths.push_back(folder / name);
+    for (const std::string& name : names) paths.push_back(folder / pathFromText(name));
     return paths;
 }
 
@@ -111,7 +114,7 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
     for (int letter = 0; letter < kLetterCount; ++letter) {
         {
             StepGuard guard;
-            if (!writeTextFile(trail.work.fresh / wordFileName(letter),
+            if (!writeTextFile(trail.work.fresh / pathFromText(wordFileName(letter)),
                                wordFileBytes(letters[letter]), error))
                 return false;
         }
@@ -119,7 +122,8 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
     }
     for (const TextFile& extra : extras) {
         StepGuard guard;
-        if (!writeTextFile(trail.work.fresh / extra.name, extra.text, error)) return false;
+        if (!writeTextFile(trail.work.fresh / pathFromText(extra.name), extra.text, error))
+            return false;
     }
     return true;
 }
@@ -129,7 +133,8 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
 std::vector<Move> planMoves(const Trail& trail, const fs::path& from,
                             const std::vector<std::string>& names) {
     std::vector<Move> moves;
-    for (const std::string& name : names) {
+    for (const std::string& text : names) {
+        const fs::path name = pathFromText(text);
         std::error_code code;
         if (fs::exists(fs::symlink_status(trail.out / name, code)))
             moves.push_back({trail.out / name, trail.work.old / name});
@@ -145,10 +150,10 @@ void undoAfter(Trail& trail, const std::string& problem, std::string& error) {
     UndoFailure failure;
     if (undoMoves(trail, failure)) return;
     const Move& move = trail.moves[failure.move];
-    error += "; nor could " + move.destination.string() + " be moved back to " +
-             move.source.string() + ": " + systemError(failure.error).message() +
-             "; the files it replaced are in " + trail.work.old.string() +
-             ", and the next build into " + trail.out.string() + " puts them back";
+    error += "; nor could " + pathText(move.destination) + " be moved back to " +
+             pathText(move.source) + ": " + errorText(systemError(failure.error)) +
+             "; the files it replaced are in " + pathText(trail.work.old) +
+             ", and the next build into " + pathText(trail.out) + " puts them back";
 }
 
 // Moves the files in, one step each, with the list of the moves in place
@@ -182,9 +187,10 @@ bool swapFiles(Trail& trail, const fs::path& from, const std::vector<std::string
             trail.swapped = true;
             return true;
         }
-        undoAfter(trail,
-                  trail.work.moves.string() + ": cannot be removed: " + systemError(why).message(),
-                  error);
+        undoAfter(
+            trail,
+            pathText(trail.work.moves) + ": cannot be removed: " + errorText(systemError(why)),
+            error);
         undoFailed = trail.movesMade > 0;
         return false;
     }
@@ -212,12 +218,12 @@ bool openOutFolder(const fs::path& dir, const std::string& messagePrefix, OutFol
     std::error_code code;
     fs::file_status status = fs::status(folder.path, code);
     if (code && status.type() != fs::file_type::not_found) {
-        error = folder.path.string() + ": cannot be read: " + code.message();
+        error = pathText(folder.path) + ": cannot be read: " + errorText(code);
         return false;
     }
     folder.existed = fs::exists(status);
     if (folder.existed && !fs::is_directory(status)) {
-        error = folder.path.string() + ": is a file, not a folder; it is left as it was";
+        error = pathText(folder.path) + ": is a file, not a folder; it is left as it was";
         return false;
     }
     Trail& trail = folder.trail;
@@ -242,7 +248,7 @@ bool writeOutFolder(OutFolder& folder, const WordStore& letters,
         if (writeAndSwap(folder, letters, extras, sourceFiles, undoFailed, error)) return true;
     } catch (const std::bad_alloc&) {
         error =
-            "out of memory while writing the word files into " + folder.trail.work.fresh.string();
+            "out of memory while writing the word files into " + pathText(folder.trail.work.fresh);
     }
     if (!undoFailed) error += leftAsItWas(folder);
     return false;

@@ -7,6 +7,8 @@
 
 #include "output/system_files.h"
 #include "output/word_file_bytes.h"
+#include "text/path_text.h"
+#include "text/system_text.h"
 
 namespace fs = std::filesystem;
 
@@ -38,8 +40,8 @@ bool readMoveList(const fs::path& file, const fs::path& out, std::vector<Move>& 
         paths.size() % 2 != 1)
         return false;
     for (std::size_t i = 1; i < paths.size(); i += 2) {
-        fs::path source = fs::u8path(paths[i]);
-        fs::path destination = fs::u8path(paths[i + 1]);
+        fs::path source = pathFromText(paths[i]);
+        fs::path destination = pathFromText(paths[i + 1]);
         if (source.empty() || destination.empty() || source.is_absolute() ||
             destination.is_absolute())
             return false;
@@ -59,8 +61,8 @@ bool undoMoves(const std::vector<Move>& moves, std::string& error) {
         if (isThere(move->source) || !isThere(move->destination)) continue;
         int why = moveEntry(move->destination, move->source);
         if (why != 0) {
-            error = move->destination.string() + ": cannot be moved back to " +
-                    move->source.string() + ": " + systemError(why).message();
+            error = pathText(move->destination) + ": cannot be moved back to " +
+                    pathText(move->source) + ": " + errorText(systemError(why));
             return false;
         }
     }
@@ -71,12 +73,12 @@ bool undoMoves(const std::vector<Move>& moves, std::string& error) {
 
 WorkFolder workFolderIn(const fs::path& out) {
     WorkFolder work;
-    work.root = out / ".wordquill-build";
-    work.mark = work.root / "wordquill-words.txt";
-    work.fresh = work.root / "new";
-    work.old = work.root / "old";
-    work.moves = work.root / "moves";
-    work.movesPart = work.root / "moves.part";
+    work.root = out / pathFromText(".wordquill-build");
+    work.mark = work.root / pathFromText("wordquill-words.txt");
+    work.fresh = work.root / pathFromText("new");
+    work.old = work.root / pathFromText("old");
+    work.moves = work.root / pathFromText("moves");
+    work.movesPart = work.root / pathFromText("moves.part");
     return work;
 }
 
@@ -84,8 +86,8 @@ bool makeWorkFolder(const WorkFolder& work, bool& made, std::string& error) {
     std::error_code code;
     made = fs::create_directory(work.root, code);
     if (!made) {
-        error = work.root.string() + ": cannot be created: " +
-                (code ? code.message() : "something of that name is there");
+        error = pathText(work.root) + ": cannot be created: " +
+                (code ? errorText(code) : "something of that name is there");
         return false;
     }
     std::string mark = std::string(kMark) + " (process " + std::to_string(processId()) +
@@ -94,7 +96,7 @@ bool makeWorkFolder(const WorkFolder& work, bool& made, std::string& error) {
     if (!writeTextFile(work.mark, mark, error)) return false;
     for (const fs::path& folder : {work.fresh, work.old}) {
         if (!fs::create_directory(folder, code)) {
-            error = folder.string() + ": cannot be created: " + code.message();
+            error = pathText(folder) + ": cannot be created: " + errorText(code);
             return false;
         }
     }
@@ -106,13 +108,13 @@ bool writeMoveList(const WorkFolder& work, const fs::path& out, const std::vecto
     std::string bytes = std::string(kMoveListHead) + '\0';
     for (const Move& move : moves) {
         for (const fs::path& path : {move.source, move.destination})
-            bytes += path.lexically_relative(out).u8string() + '\0';
+            bytes += pathText(path.lexically_relative(out)) + '\0';
     }
     if (!writeTextFile(work.movesPart, bytes, error)) return false;
     int why = moveEntry(work.movesPart, work.moves);
     if (why == 0) return true;
-    error = work.movesPart.string() + ": cannot be moved to " + work.moves.string() + ": " +
-            systemError(why).message();
+    error = pathText(work.movesPart) + ": cannot be moved to " + pathText(work.moves) + ": " +
+            errorText(systemError(why));
     return false;
 }
 
@@ -125,24 +127,24 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
         if (removeEmptyFolder(work.root) == 0) return true;
     }
     if (!fs::is_directory(status) || !hasMark(work.mark)) {
-        error = work.root.string() +
+        error = pathText(work.root) +
                 ": is there, but not as a folder of a build of wordquill-words (it has no mark of "
                 "one); it is left alone: move it away to build into " +
-                out.string();
+                pathText(out);
         return false;
     }
     if (isThere(work.moves)) {
         std::vector<Move> moves;
         if (!readMoveList(work.moves, out, moves)) {
-            error = work.moves.string() +
+            error = pathText(work.moves) +
                     ": the list of a stopped build's moves cannot be read; its folder is left "
                     "as it is";
             return false;
         }
         if (!undoMoves(moves, error)) {
-            error = "a build into " + out.string() + " was stopped while it moved its files, " +
+            error = "a build into " + pathText(out) + " was stopped while it moved its files, " +
                     "and they cannot all be put back: " + error +
-                    "; the files it replaced are in " + work.old.string();
+                    "; the files it replaced are in " + pathText(work.old);
             return false;
         }
     }
@@ -156,7 +158,7 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
     if (!code) code = systemError(removeFile(work.mark));
     if (!code) code = systemError(removeEmptyFolder(work.root));
     if (!code) return true;
-    error = work.root.string() +
-            ": left by a build that was stopped, cannot be removed: " + code.message();
+    error = pathText(work.root) +
+            ": left by a build that was stopped, cannot be removed: " + errorText(code);
     return false;
 }

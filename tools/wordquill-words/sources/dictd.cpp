@@ -8,6 +8,7 @@
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
 #include "text/lines.h"
+#include "text/path_text.h"
 #include "text/printable.h"
 #include "text/windows_1252.h"
 
@@ -27,8 +28,8 @@ int base64Digit(char c) {
 // The definitions file beside index: NAME.dict.dz, else NAME.dict.
 bool findDefinitions(const fs::path& index, fs::path& definitions, std::string& error) {
     std::string base;
-    if (!nameWithout(index.string(), ".index", base)) {
-        error = index.string() + ": a dictd index file's name ends in .index";
+    if (!nameWithout(pathText(index), ".index", base)) {
+        error = pathText(index) + ": a dictd index file's name ends in .index";
         return false;
     }
     definitions = findBeside(base, {".dict.dz", ".dict"});
@@ -153,8 +154,8 @@ bool readDictd(const fs::path& index, ReadSource& source, std::string& error) {
         !readFileBytes(definitionsFile, definitions, error))
         return false;
     source.files.insert(source.files.end(), {index, definitionsFile});
-    return readDictdFiles(SourceFile{index.string(), lines},
-                          SourceFile{definitionsFile.string(), definitions}, source, error);
+    return readDictdFiles(SourceFile{pathText(index), lines},
+                          SourceFile{pathText(definitionsFile), definitions}, source, error);
 }
 
 bool readDictdFiles(const SourceFile& index, const SourceFile& definitionsFile, ReadSource& source,

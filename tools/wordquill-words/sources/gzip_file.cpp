@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "sources/source_limits.h"
+#include "text/path_text.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool readGzipOrPlainFile(const std::filesystem::path& file, std::string& bytes,
     if (!readFileBytes(file, raw, error)) return false;
     std::string inflated;
     std::string_view view;
-    if (!inflateIfGzip(SourceFile{file.string(), raw}, inflated, view, error)) return false;
+    if (!inflateIfGzip(SourceFile{pathText(file), raw}, inflated, view, error)) return false;
     bytes = view.data() == raw.data() ? std::move(raw) : std::move(inflated);
     return true;
 }

@@ -5,12 +5,13 @@
 #include "sources/source_file.h"
 #include "sources/wordnet_fields.h"
 #include "sources/wordnet_forms.h"
+#include "text/path_text.h"
 
 bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularForm>& forms,
                         std::string& error) {
     bool found = false;
     for (const PartOfSpeech& part : kPartsOfSpeech) {
-        std::filesystem::path file = dir / (std::string(part.fileName) + ".exc");
+        std::filesystem::path file = dir / pathFromText(std::string(part.fileName) + ".exc");
         std::error_code code;
         if (!std::filesystem::is_regular_file(file, code)) continue;
         found = true;
@@ -29,10 +30,10 @@ bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularF
             },
             badLine);
         if (!read) {
-            error = lineProblem(file.string(), badLine, "not a form followed by its base words");
+            error = lineProblem(pathText(file), badLine, "not a form followed by its base words");
             return false;
         }
     }
-    if (!found) error = "found none of noun.exc, verb.exc, adj.exc and adv.exc in " + dir.string();
+    if (!found) error = "found none of noun.exc, verb.exc, adj.exc and adv.exc in " + pathText(dir);
     return found;
 }

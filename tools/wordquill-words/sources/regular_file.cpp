@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "text/system_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -39,13 +41,9 @@ OpenedFile::~OpenedFile() {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 }
 
-// The system's message for the last error, without the line break and the
-// full stop Windows ends it with.
+// The system's message for the last error.
 std::string lastError() {
-    std::string text = std::system_category().message(static_cast<int>(GetLastError()));
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
-        text.pop_back();
-    return text;
+    return errorText(std::error_code(static_cast<int>(GetLastError()), std::system_category()));
 }
 
 bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
@@ -114,7 +112,7 @@ const char* notRegular(mode_t mode) {
 }
 
 std::string errnoText() {
-    return std::generic_category().message(errno);
+    return errorText(std::error_code(errno, std::generic_category()));
 }
 
 bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {

@@ -5,6 +5,7 @@
 
 #include "sources/regular_file.h"
 #include "sources/source_limits.h"
+#include "text/path_text.h"
 #include "text/printable.h"
 
 bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
@@ -14,7 +15,7 @@ bool readFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
     if (size > kMaxSourceFileBytes)
         problem = "holds " + std::to_string(size) + " bytes, more than the " +
                   describeBytes(kMaxSourceFileBytes) + " a dictionary's file may have";
-    error = file.string() + ": " + problem;
+    error = pathText(file) + ": " + problem;
     return false;
 }
 
@@ -30,13 +31,14 @@ std::filesystem::path findBeside(const std::string& base,
                                  std::initializer_list<const char*> endings) {
     std::error_code code;
     for (const char* ending : endings) {
-        if (std::filesystem::is_regular_file(base + ending, code)) return base + ending;
+        std::filesystem::path file = pathFromText(base + ending);
+        if (std::filesystem::is_regular_file(file, code)) return file;
     }
     // Something else of such a name is found too, so that reading it says
     // what it is instead of its being passed over.
     for (const char* ending : endings) {
-        if (std::filesystem::exists(std::filesystem::symlink_status(base + ending, code)))
-            return base + ending;
+        std::filesystem::path file = pathFromText(base + ending);
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, code))) return file;
     }
     return {};
 }

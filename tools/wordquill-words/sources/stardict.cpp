@@ -10,6 +10,7 @@
 #include "sources/source_limits.h"
 #include "sources/stardict_ifo.h"
 #include "sources/stardict_record.h"
+#include "text/path_text.h"
 
 namespace fs = std::filesystem;
 
@@ -143,7 +144,7 @@ std::vector<std::string> foundLines(const StarDictCounts& counts) {
 }  // namespace
 
 bool readStarDict(const fs::path& ifoFile, ReadSource& source, std::string& error) {
-    const std::string ifoName = ifoFile.string();
+    const std::string ifoName = pathText(ifoFile);
     std::string base;
     if (!nameWithout(ifoName, ".ifo", base)) {
         error = ifoName + ": a StarDict dictionary's .ifo file's name ends in .ifo";
@@ -169,9 +170,9 @@ bool readStarDict(const fs::path& ifoFile, ReadSource& source, std::string& erro
         return false;
     source.files.insert(source.files.end(), {ifoFile, idxFile, dictFile});
     if (!synFile.empty()) source.files.push_back(synFile);
-    StarDictFiles files{SourceFile{ifoName, ifo}, SourceFile{idxFile.string(), idx},
-                        SourceFile{dictFile.string(), dict}, std::nullopt};
-    if (!synFile.empty()) files.syn = SourceFile{synFile.string(), syn};
+    StarDictFiles files{SourceFile{ifoName, ifo}, SourceFile{pathText(idxFile), idx},
+                        SourceFile{pathText(dictFile), dict}, std::nullopt};
+    if (!synFile.empty()) files.syn = SourceFile{pathText(synFile), syn};
     return readStarDictFiles(files, source, error);
 }
 

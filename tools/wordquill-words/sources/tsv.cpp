@@ -6,6 +6,7 @@
 #include "sources/source_limits.h"
 #include "text/control_bytes.h"
 #include "text/lines.h"
+#include "text/path_text.h"
 #include "text/utf16.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool readTsv(const std::filesystem::path& file, ReadSource& source, std::string&
     std::string bytes;
     source.files.push_back(file);
     return readFileBytes(file, bytes, error) &&
-           readTsvFile(SourceFile{file.string(), bytes}, source, error);
+           readTsvFile(SourceFile{pathText(file), bytes}, source, error);
 }
 
 bool readTsvFile(const SourceFile& file, ReadSource& source, std::string& error) {

@@ -16,6 +16,7 @@
 #include "sources/wordnet_synset.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/path_text.h"
 #include "text/printable.h"
 #include "text/white_space.h"
 
@@ -245,20 +246,20 @@ bool readWordNet(const std::filesystem::path& dir, ReadSource& source, std::stri
     WordNetFiles files;
     for (std::size_t part = 0; part < kParts; ++part) {
         std::string name = kPartsOfSpeech[part].fileName;
-        std::filesystem::path index = dir / ("index." + name);
-        std::filesystem::path dataFile = dir / ("data." + name);
-        std::filesystem::path exceptionFile = dir / (name + ".exc");
+        std::filesystem::path index = dir / pathFromText("index." + name);
+        std::filesystem::path dataFile = dir / pathFromText("data." + name);
+        std::filesystem::path exceptionFile = dir / pathFromText(name + ".exc");
         if (!readFileBytes(index, indexes[part], error) ||
             !readFileBytes(dataFile, data[part], error))
             return false;
         source.files.insert(source.files.end(), {index, dataFile});
-        files.index[part] = SourceFile{index.string(), indexes[part]};
-        files.data[part] = SourceFile{dataFile.string(), data[part]};
+        files.index[part] = SourceFile{pathText(index), indexes[part]};
+        files.data[part] = SourceFile{pathText(dataFile), data[part]};
         std::error_code code;
         if (std::filesystem::exists(exceptionFile, code)) {
             if (!readFileBytes(exceptionFile, exceptions[part], error)) return false;
             source.files.push_back(exceptionFile);
-            files.exceptions[part] = SourceFile{exceptionFile.string(), exceptions[part]};
+            files.exceptions[part] = SourceFile{pathText(exceptionFile), exceptions[part]};
         }
     }
     return readWordNetFiles(files, source, error);

@@ -59,3 +59,57 @@ bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::size_t maxBytes, s
     if (at < bytes.size()) appendUtf8(kReplacementCharacter, out);
     return out.size() <= maxBytes;
 }
+
+std::string utf8OfUnits(std::u16string_view units) {
+    std::string text;
+    text.reserve(units.size());
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        char32_t unit = units[at];
+        if (isHighSurrogate(unit) && at + 1 < units.size() && isLowSurrogate(units[at + 1])) {
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00);
+            ++at;
+        }
+        appendUtf8(unit, text);  // a lone surrogate as ED A0 80 to ED BF BF
+    }
+    return text;
+}
+
+std::u16string unitsOfUtf8(std::string_view text) {
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    std::u16string units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(text, at, character);
+        if (length == 0 && byte(at) == 0xED && at + 2 < text.size() && byte(at + 1) >= 0xA0 &&
+            byte(at + 1) <= 0xBF && (byte(at + 2) & 0xC0) == 0x80) {
+            // A lone surrogate, as utf8OfUnits writes it.
+            character = 0xD000 | ((byte(at + 1) & 0x3F) << 6) | (byte(at + 2) & 0x3F);
+            length = 3;
+        } else if (length == 0) {
+            character = kReplacementCharacter;
+            length = 1;
+        }
+        if (character >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(character);
+        }
+        at += length;
+    }
+    return units;
+}
+
+#ifdef _WIN32
+
+std::string utf8OfWide(std::wstring_view wide) {
+    return utf8OfUnits(std::u16string(wide.begin(), wide.end()));
+}
+
+std::wstring wideOfUtf8(std::string_view text) {
+    const std::u16string units = unitsOfUtf8(text);
+    return std::wstring(units.begin(), units.end());
+}
+
+#endif

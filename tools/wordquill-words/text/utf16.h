@@ -25,3 +25,17 @@ TextForm textFormOf(std::string_view bytes);
 // U+FFFD, the replacement character. False, with out as far as it got, once
 // out would hold more than maxBytes.
 bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::size_t maxBytes, std::string& out);
+
+// Text the system holds in UTF-16 code units (Windows' names of files and
+// its command line) as UTF-8, and back. A surrogate without its other half,
+// which such a name may hold, is written as the three bytes UTF-8 gives any
+// other unit of its value (as WTF-8 does) and read back as that unit, so that
+// every name comes back as it was; bytes that are not UTF-8 read as U+FFFD.
+std::string utf8OfUnits(std::u16string_view units);
+std::u16string unitsOfUtf8(std::string_view text);
+
+#ifdef _WIN32
+// The same for Windows' wide strings, whose wchar_t is a UTF-16 unit.
+std::string utf8OfWide(std::wstring_view wide);
+std::wstring wideOfUtf8(std::string_view text);
+#endif

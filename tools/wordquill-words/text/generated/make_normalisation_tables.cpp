@@ -216,7 +216,7 @@ bool readData(const std::filesystem::path& folder, Characters& characters,
            readExclusions(excluded, exclusions, error);
 }
 
-bool makeFromFolder(const std::string& folder, std::string& tables, bool& noData,
+bool makeFromFolder(const std::filesystem::path& folder, std::string& tables, bool& noData,
                     std::string& error) {
     Characters characters;
     std::set<char32_t> exclusions;

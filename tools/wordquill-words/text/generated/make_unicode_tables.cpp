@@ -101,7 +101,7 @@ std::string makeTables(const std::map<char32_t, UnicodeCharacter>& characters) {
            "// clang-format on\n";
 }
 
-bool makeFromFile(const std::string& source, std::string& tables, bool& noData,
+bool makeFromFile(const std::filesystem::path& source, std::string& tables, bool& noData,
                   std::string& error) {
     std::string data;
     std::map<char32_t, UnicodeCharacter> characters;

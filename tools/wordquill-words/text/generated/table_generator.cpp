@@ -5,6 +5,7 @@
 
 #include "output/word_file_bytes.h"
 #include "sources/source_file.h"
+#include "text/path_text.h"
 
 namespace {
 
@@ -30,13 +31,14 @@ int runTableGenerator(int argc, char** argv, const std::string& name, const std:
     std::string tables;
     std::string error;
     bool noData = false;
-    if (!make(args[0], tables, noData, error)) {
+    if (!make(pathFromText(args[0]), tables, noData, error)) {
         fail(name, error);
         return noData && compare ? kNoData : 1;
     }
-    if (!compare) return writeTextFile(args[1], tables, error) ? 0 : fail(name, error);
+    const std::filesystem::path file = pathFromText(args[1]);
+    if (!compare) return writeTextFile(file, tables, error) ? 0 : fail(name, error);
     std::string committed;
-    if (!readFileBytes(args[1], committed, error)) return fail(name, error);
+    if (!readFileBytes(file, committed, error)) return fail(name, error);
     if (committed == tables) return 0;
     return fail(name, args[1] + " differs from the tables made from " + args[0] + ": remake it");
 }

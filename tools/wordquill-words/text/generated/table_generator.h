@@ -1,12 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 // Makes the text of a generated file from the source the command line names;
 // noData says the source is not there at all, error says why it failed.
-using MakeTables = std::function<bool(const std::string& source, std::string& tables, bool& noData,
-                                      std::string& error)>;
+using MakeTables = std::function<bool(const std::filesystem::path& source, std::string& tables,
+                                      bool& noData, std::string& error)>;
 
 // The main of every generator of this folder:
 //
