@@ -140,7 +140,7 @@ pack: all 182 hold 4,578,498 source entries and 14,708,417 lines, checked
 one after another in 35 s natively and 134 s under Wine, where it takes 7 to
 9 s for German-English, English-German and the Littré and 3 s or less for
 each of the others; run beside the builds, it makes the packs target take
-25 to 29 s instead of 20 on 16 cores.
+20 to 22 s instead of 14 on 16 cores.
 
 ${rows}
 ## Dictionaries left out
