@@ -1,6 +1,9 @@
 # Makes one dictionary pack of packs.tsv:
-#   cmake -DTOOL=... -DTABLE=packs.tsv -DNAME=eng-rus -DOUT=DIR -DVERSION=1.0 -P make_pack.cmake
-# TOOL is wordquill-words' command line, emulator first. The pack is staged in
+#   cmake -DTOOL=... -DTABLE=packs.tsv -DNAME=eng-rus -DOUT=DIR -DVERSION=1.0
+#         [-DSOURCE_CHECK=...] -P make_pack.cmake
+# TOOL is wordquill-words' command line, emulator first; SOURCE_CHECK, when
+# given, pack-source-check's, which holds the words against the source after
+# wordquill-words check (pack_source_check.cmake). The pack is staged in
 # DIR/NAME/Wordquill-NAME (README.txt, the license files, and words/ with the
 # 26 word files and the source's license or information file), which becomes
 # DIR/Wordquill-VERSION-NAME.zip; DIR/NAME.figures holds its entries, sizes
@@ -8,6 +11,7 @@
 # the license files, the README, the ZIP.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_source_check.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/pack_license.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake")
 read_packs("${TABLE}")
@@ -71,9 +75,15 @@ list(APPEND build_options --pronunciation-key "${key_file}")
 # writes is --codepage's, whatever the one it runs under.
 set(ENV{WORDQUILL_LOCALE} "${CODE_PAGE_utf-8_LOCALE}")
 
+# The build's arguments and its report are kept for the check against the
+# source (pack_source_check.cmake), which the tests run beside this step.
+set(build_arguments --${KIND} "${SOURCE}" --out "${words}" ${build_options})
+string(REPLACE ";" "\n" arguments_text "${build_arguments}")
+file(WRITE "${work}/build-arguments.txt" "${arguments_text}\n")
 string(TIMESTAMP started "%s%f" UTC)
-run_tool(build --${KIND} "${SOURCE}" --out "${words}" ${build_options})
+run_tool(build ${build_arguments})
 set(build_report "${report}")
+file(WRITE "${work}/build-report.txt" "${build_report}")
 # The tool took the options: an English pack's irregular forms, and the key.
 if(FROM STREQUAL "eng" AND NOT KIND STREQUAL "wordnet")
   report_count("${build_report}" "gave ([0-9]+) irregular forms" forms)
@@ -116,9 +126,14 @@ if(NOT report MATCHES "check: ok: ([0-9]+) words in 26 files")
   message(FATAL_ERROR "${NAME}: no verdict in the check's report:\n${report}")
 endif()
 set(entries ${CMAKE_MATCH_1})
-# The check above holds the word files to what the program reads; whether
-# each entry says what the source says is for a check of the pack against
-# its source, which belongs here, before anything is written beside them.
+set(source_note "")
+set(checked ${built})
+if(SOURCE_CHECK)
+  check_pack_source("${SOURCE_CHECK}" "${work}" source_figures)
+  string(TIMESTAMP checked "%s%f" UTC)
+  math(EXPR check_ms "(${checked} - ${built}) / 1000")
+  set(source_note "; held against its source (${source_figures}) in ${check_ms} ms")
+endif()
 
 # WordNet comes with its license, the other sources with their own information.
 foreach(candidate LICENSE.txt INFO.txt)
@@ -200,7 +215,7 @@ foreach(file IN LISTS pack_files)
   endif()
 endforeach()
 math(EXPR build_ms "(${built} - ${started}) / 1000")
-math(EXPR zip_ms "(${zipped} - ${built}) / 1000")
+math(EXPR zip_ms "(${zipped} - ${checked}) / 1000")
 file(WRITE "${OUT}/${NAME}.figures"
      "set(PACK_ENTRIES ${entries})\nset(PACK_ZIP_BYTES ${zip_bytes})\n"
      "set(PACK_WORDS_BYTES ${words_bytes})\nset(PACK_UNPACKED_BYTES ${unpacked_bytes})\n"
@@ -208,4 +223,4 @@ file(WRITE "${OUT}/${NAME}.figures"
      "set(PACK_ZIP_MS ${zip_ms})\n")
 message(STATUS "${NAME}: ${entries} entries, code page ${CODE_PAGE}, ${words_bytes} bytes of "
                "word files, ${zip_bytes} bytes zipped; built and checked in ${build_ms} ms, "
-               "zipped in ${zip_ms} ms")
+               "zipped in ${zip_ms} ms${source_note}")

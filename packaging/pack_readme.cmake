@@ -124,6 +124,24 @@ Each pack is one ZIP, `Wordquill-VERSION-NAME.zip`, made by
 `packaging/packs.tsv` (see the README's section on dictionaries in other
 languages). ${totals}.
 
+Before a pack is zipped, `pack-source-check` (`tests/packs/`, built for
+Windows with the tests and run under Wine as the tool is) holds its words
+against the source, given the build's very arguments and report: it reads
+the dictd, StarDict or WordNet source with code of its own (zlib, the index
+formats), makes each entry what the build's documented rules make it (the
+headword a user types, the pack's repairs outside pronunciations, X-SAMPA,
+base letters, NFC and NFKC, the conversion, \"No.\", the spelling line,
+merging, irregular forms), each rule by the tool's own function for it, and
+fails on the first few words or lines that are missing, changed or
+unaccounted for, and on figures of the report that differ from its own
+counts. The tests hold each pack they build against its source the same way
+(`pack_source_NAME`). `bench/pack_source_check.sh` times the check on every
+pack: all 182 hold 4,578,498 source entries and 14,708,417 lines, checked
+one after another in 35 s natively and 134 s under Wine, where it takes 7 to
+9 s for German-English, English-German and the Littré and 3 s or less for
+each of the others; run beside the builds, it makes the packs target take
+20 to 22 s instead of 14 on 16 cores.
+
 ${rows}
 ## Dictionaries left out
 

@@ -29,13 +29,21 @@ set(pack_scripts ${pack_tables} ${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake
 string(REPLACE ";" "$<SEMICOLON>" tool_argument "${words_tool}")
 set(make_pack ${CMAKE_COMMAND} -DTOOL=${tool_argument} -DTABLE=${pack_table}
     -DVERSION=${PROJECT_VERSION})
+# pack-source-check (tests/packs), built for Windows with the tests and run
+# under Wine as the tool is: each pack the target builds is held against its
+# source before it is zipped, and each pack the tests build by a test of its
+# own after it.
+set(source_check ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:pack-source-check>)
+string(REPLACE ";" "$<SEMICOLON>" source_check_argument "${source_check}")
+set(pack_source_check ${PROJECT_SOURCE_DIR}/packaging/pack_source_check.cmake)
 set(pack_zips "")
 foreach(name IN LISTS PACKS)
   set(zip ${packs_folder}/Wordquill-${PROJECT_VERSION}-${name}.zip)
   add_custom_command(OUTPUT ${zip}
     COMMAND ${make_pack} -DNAME=${name} -DOUT=${packs_folder}
-            -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
-    DEPENDS wordquill-words ${WORDQUILL_WORDS_PROGRAM} ${pack_scripts}
+            -DSOURCE_CHECK=${source_check_argument} -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
+    DEPENDS wordquill-words ${WORDQUILL_WORDS_PROGRAM} ${pack_scripts} pack-source-check
+            ${pack_source_check}
     COMMENT "Building the dictionary pack ${name}" VERBATIM)
   list(APPEND pack_zips ${zip})
   # One pack alone, as scripts/run.sh NAME builds it.
@@ -49,6 +57,14 @@ foreach(name IN LISTS PACKS)
     # Skipped, not failed, where the source's Debian package is not installed.
     set_tests_properties(pack_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
                          FIXTURES_SETUP pack_${name} SKIP_REGULAR_EXPRESSION "source not installed")
+    # That pack held against its source, under the UTF-8 locale the build ran
+    # under (make_pack.cmake): the checker reads the repairs as UTF-8 too.
+    add_test(NAME pack_source_${name}
+             COMMAND ${CMAKE_COMMAND} -DSOURCE_CHECK=${source_check_argument}
+                     -DWORK=${PACK_TEST_FOLDER}/${name} -P ${pack_source_check})
+    set_tests_properties(pack_source_${name} PROPERTIES TIMEOUT ${WORDQUILL_TEST_TIMEOUT}
+                         FIXTURES_REQUIRED pack_${name} SKIP_REGULAR_EXPRESSION "^skipped: "
+                         ENVIRONMENT "WORDQUILL_LOCALE=${CODE_PAGE_utf-8_LOCALE}")
   endif()
 endforeach()
 

@@ -1,0 +1,246 @@
+// The check of a dictd pack: an untouched pack passes, and each kind of loss
+// planted in its word files fails it, with the source's line named.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/packs/pack_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/tools/dictd_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Eq;
+using testing::HasSubstr;
+
+// A FreeDict-like English-French dictionary in UTF-8: a headword whose key
+// drops its hyphen, pronunciations in IPA (written in X-SAMPA in 1252), a
+// headword typed with its base letter first, a headword that begins with a
+// digit, three entries of one headword (one a repeat), a "#", a letter
+// written as its base letter and a combining mark.
+const std::vector<Definition> kDictionary = {
+    {"00-database-utf8", ""},
+    {"00-database-info", "A dictionary of the check's tests\n"},
+    {"aboutface",
+     "about-face /\xC9\x90\x62\xCB\x8C\x61\xCA\x8At f\xCB\x88\x65\xC9\xAAs/ <v>\n"
+     " faire volte-face\n"},
+    {"cafe", "caf\xC3\xA9 /k\xCB\x88\x61\x66\x65\xC9\xAA/ <n>\n caf\xC3\xA9\n bistrot\n"},
+    {"\xC3\xA9lan", "vigour and spirit\n \xC3\xA9lan\n"},
+    {"water", "water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/ <n>\n eau\n"},
+    {"water", "water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/ <v>\n arroser\n"},
+    {"water", "water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/ <n>\n eau\n"},
+    {"2nd", "2nd <adj>\n deuxi\xC3\xA8me\n"},
+    {"creme", "cre\xCC\x80me <n>\n cream\n"},  // "è" as "e" and a combining grave
+    {"hash", "hash #1 <n>\n di\xC3\xA8se #\n"},
+    {"several", "several /\xCB\x88s\xC9\x9Bv\xC9\xB9\xC9\x99l/ <adj>\n plusieurs\n divers\n"},
+};
+
+class DictdPackCheck : public PackCheckTest {
+  protected:
+    void SetUp() override {
+        PackCheckTest::SetUp();
+        writeDictd(source("test"), kDictionary, true);
+        build({"--dictd", source("test.index").string(), "--codepage", "1252"});
+    }
+};
+
+TEST_F(DictdPackCheck, HoldsAnUntouchedPackEntryByEntry) {
+    SourceCheck result = check();
+    EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
+    EXPECT_EQ(result.entries, 10u);
+    // The lines of the entries filed, the repeated meaning's too.
+    EXPECT_EQ(result.lines, 20u);
+    EXPECT_EQ(result.skipped, 1u);
+    EXPECT_EQ(result.words, 7u);
+    EXPECT_EQ(result.comparison.wordsCompared, 7u);
+    // The words' lines: the source's less the repeat's two, and the
+    // spelling line atop "élan" and the empty line between water's meanings.
+    EXPECT_EQ(result.comparison.linesCompared, 20u);
+}
+
+TEST_F(DictdPackCheck, ALineDroppedFailsNamingTheSourceLine) {
+    plant('s', "\r\n plusieurs", "");
+    SourceCheck result = check();
+    EXPECT_EQ(result.comparison.mismatches, 1u) << describe(result);
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    const Mismatch& mismatch = result.comparison.first[0];
+    EXPECT_EQ(mismatch.word, "several");
+    EXPECT_THAT(mismatch.place, HasSubstr("index line 12 (key \"several\"), line 2"));
+    EXPECT_EQ(mismatch.sourceLine, " plusieurs");
+    EXPECT_EQ(mismatch.expected, " plusieurs");
+    EXPECT_FALSE(mismatch.hasFound);
+}
+
+TEST_F(DictdPackCheck, TheMessageShowsTheSourceLineEvenWhenItIsEmpty) {
+    writeDictd(source("gap"), {{"00-database-utf8", ""}, {"gap", "gap <n>\n\n trou\n"}}, true);
+    build({"--dictd", source("gap.index").string(), "--codepage", "1252"});
+    plant('g', "gap <n>\r\n\r\n", "gap <n>\r\n");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(describe(result), HasSubstr("line 2\n    line:     \"\"\n"));
+}
+
+TEST_F(DictdPackCheck, ALineChangedBeyondTheRulesFails) {
+    // 1252 holds "é": written as its base letter it is lost.
+    plant('c', "\r\n caf\xE9\r\n", "\r\n cafe\r\n");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    const Mismatch& mismatch = result.comparison.first[0];
+    EXPECT_EQ(mismatch.sourceLine, " caf\xC3\xA9");
+    EXPECT_EQ(mismatch.expected, " caf\xE9");
+    EXPECT_EQ(mismatch.found, " cafe");
+}
+
+TEST_F(DictdPackCheck, ALetterAndItsMarkAreHeldComposed) {
+    // NFC composes them into the "è" that 1252 holds.
+    EXPECT_THAT(readBytes(words() / "c.txt"), HasSubstr("creme#cr\xE8me <n>\r\n cream#"));
+    plant('c', "cr\xE8me <n>", "creme <n>");
+    EXPECT_THAT(
+        whatOf(check()),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+}
+
+TEST_F(DictdPackCheck, APronunciationNotWrittenInXsampaFails) {
+    // As base letters and "?" where 1252 lacks the IPA, not in X-SAMPA.
+    plant('c', "/k\"afeI/", "/k?afe?/");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    EXPECT_EQ(result.comparison.first[0].expected, "caf\xE9 /k\"afeI/ <n>");
+}
+
+TEST_F(DictdPackCheck, APronunciationTheCodePageHoldsIsKeptAsItIs) {
+    // 1252 holds "kæt" whole: it stays IPA, not X-SAMPA's "k{t".
+    writeDictd(source("cat"), {{"00-database-utf8", ""}, {"cat", "cat /k\xC3\xA6t/ <n>\n chat\n"}},
+               true);
+    build({"--dictd", source("cat.index").string(), "--codepage", "1252"});
+    EXPECT_EQ(check().comparison.mismatches, 0u);
+    plant('c', "/k\xE6t/", "/k{t/");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    EXPECT_EQ(result.comparison.first[0].expected, "cat /k\xE6t/ <n>");
+}
+
+TEST_F(DictdPackCheck, AnAddedLineFails) {
+    plant('s', " plusieurs", " plusieurs\r\n nombreux");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("the meaning has a line no source line accounts for"));
+    EXPECT_EQ(result.comparison.first[0].found, " nombreux");
+}
+
+TEST_F(DictdPackCheck, AnEntryMissingFails) {
+    std::string bytes = readBytes(words() / "s.txt");
+    ASSERT_EQ(bytes.rfind("several#", 0), 0u) << bytes;
+    writeBytes(words() / "s.txt", "");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a word of the source is not in the pack"));
+    const Mismatch& mismatch = result.comparison.first[0];
+    EXPECT_EQ(mismatch.word, "several");
+    EXPECT_THAT(mismatch.place, HasSubstr("index line 12"));
+    EXPECT_EQ(mismatch.sourceLine, "several /\xCB\x88s\xC9\x9Bv\xC9\xB9\xC9\x99l/ <adj>");
+}
+
+TEST_F(DictdPackCheck, AHeadwordFiledUnderItsKeyFails) {
+    plant('a', "about-face#", "aboutface#");
+    SourceCheck result = check();
+    EXPECT_THAT(whatOf(result),
+                ElementsAre("a word of the source is not in the pack",
+                            "a word of the pack that no source entry accounts for"));
+    EXPECT_EQ(result.comparison.first[0].word, "about-face");
+    EXPECT_EQ(result.comparison.first[1].word, "aboutface");
+}
+
+TEST_F(DictdPackCheck, AMissingSpellingLineFails) {
+    // "élan" is typed "elan": its meaning opens with the headword as spelled.
+    plant('e', "elan#\xE9lan\r\n", "elan#");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("the spelling line"));
+    EXPECT_EQ(result.comparison.first[0].expected, "\xE9lan");
+}
+
+TEST_F(DictdPackCheck, AMergedMeaningLeftOutFails) {
+    plant('w', "\r\n\r\nwater /\"wO:t@/ <v>\r\n arroser", "");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(result.comparison.first[0].place, Eq("the empty line between merged meanings"));
+}
+
+TEST_F(DictdPackCheck, ARepeatedMeaningKeptFails) {
+    plant('w', " arroser", " arroser\r\n\r\nwater /\"wO:t@/ <n>\r\n eau");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("the meaning has a line no source line accounts for"));
+}
+
+TEST_F(DictdPackCheck, AHashWrittenOtherwiseFails) {
+    plant('h', "di\xE8se No.", "di\xE8se Nr.");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    EXPECT_EQ(result.comparison.first[0].sourceLine, " di\xC3\xA8se #");
+}
+
+TEST_F(DictdPackCheck, AWordInTheFileOfAnotherLetterFails) {
+    std::string hash = readBytes(words() / "h.txt");
+    writeBytes(words() / "h.txt", "");
+    writeBytes(words() / "w.txt", readBytes(words() / "w.txt") + hash);
+    SourceCheck result = check();
+    EXPECT_THAT(whatOf(result),
+                ElementsAre("the word stands in w.txt, not in the file of its first letter"));
+}
+
+TEST_F(DictdPackCheck, AWordTwiceFails) {
+    writeBytes(words() / "h.txt", readBytes(words() / "h.txt") + "hash#di\xE8se#");
+    SourceCheck result = check();
+    EXPECT_THAT(whatOf(result), ElementsAre("the word stands in the pack twice"));
+}
+
+TEST_F(DictdPackCheck, BytesAfterTheLastRecordFail) {
+    writeBytes(words() / "h.txt", readBytes(words() / "h.txt") + "hashed#no end");
+    SourceCheck result = check();
+    EXPECT_THAT(whatOf(result), ElementsAre("bytes after the last whole record of h.txt"));
+    EXPECT_EQ(result.comparison.first[0].found, "hashed#no end");
+}
+
+TEST_F(DictdPackCheck, AReportThatTellsOtherwiseOfTheSkippedHeadwordsFails) {
+    std::size_t at = report_.find("skipped 1 headwords");
+    ASSERT_NE(at, std::string::npos) << report_;
+    report_.replace(at, 9, "skipped 0");
+    SourceCheck result = check();
+    EXPECT_THAT(whatOf(result),
+                ElementsAre("the build reports 0 headwords skipped, the source makes 1"));
+}
+
+TEST_F(DictdPackCheck, AReportWithoutItsFiguresFails) {
+    report_ = "wrote 7 words to words\n";
+    SourceCheck result = check();
+    EXPECT_THAT(whatOf(result),
+                testing::Contains("the build's report does not say how many entries read (the "
+                                  "source makes 10)"));
+    EXPECT_THAT(
+        whatOf(result),
+        testing::Contains(
+            "the build's report does not say how many headwords skipped (the source makes 1)"));
+    EXPECT_THAT(whatOf(result), testing::Not(testing::Contains(HasSubstr("words written"))));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DictdPackCheck, AReportWithWindowsLineBreaksIsRead) {
+    // wordquill-words.exe under Wine writes CR LF.
+    std::string crlf;
+    for (char c : report_) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    report_ = crlf;
+    SourceCheck result = check();
+    EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The check of a StarDict pack: the records' markup as plain text, its
+// synonyms, and the losses it catches.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/packs/pack_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/tools/stardict_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StarDictPackCheck : public PackCheckTest {
+  protected:
+    void SetUp() override {
+        PackCheckTest::SetUp();
+        StarDictLayout layout;
+        layout.sameTypes = true;
+        layout.compressed = true;
+        layout.synonyms = {{"quill pen", 0}, {"Feder", 1}};
+        writeStarDict(source("test"),
+                      {{"PLUME",
+                        {{'g',
+                          "<b>PLUME</b> (plu-m')\n<i>s. f.</i>\nTuyau d'une "
+                          "aile d'oiseau.<br>Plume d'oie."}}},
+                       {"\xC3\x89TUDE", {{'g', "<b>\xC3\x89TUDE</b>\nApplication de l'esprit."}}},
+                       {"PLUME", {{'g', "Plume de fer."}}}},
+                      layout);
+        build({"--stardict", source("test.ifo").string(), "--codepage", "1252"});
+    }
+};
+
+TEST_F(StarDictPackCheck, HoldsAnUntouchedPack) {
+    SourceCheck result = check();
+    EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
+    EXPECT_EQ(result.entries, 5u);  // three records and two synonyms
+    EXPECT_EQ(result.words, 4u);    // plume, etude, quill pen, feder
+}
+
+TEST_F(StarDictPackCheck, ALineOfMarkupTextChangedFails) {
+    plant('p', "Plume d'oie.", "Plume d'oye.");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("record 0 (key \"PLUME\"), line 4"));
+}
+
+TEST_F(StarDictPackCheck, ASynonymWithoutItsRecordsHeadwordFails) {
+    // "Feder" shares the meaning of "ÉTUDE", which opens with it.
+    plant('f', "feder#\xC9TUDE\r\n", "feder#");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 1"));
+}
+
+TEST_F(StarDictPackCheck, ASynonymOpensWithTheHeadwordItsRecordLacks) {
+    // "ENCRE"'s record does not open with it, so the synonym's meaning does.
+    StarDictLayout layout;
+    layout.synonyms = {{"ink", 0}};
+    writeStarDict(source("ink"), {{"ENCRE", {{'m', "Liquide noir."}}}}, layout);
+    build({"--stardict", source("ink.ifo").string(), "--codepage", "1252"});
+    EXPECT_THAT(readBytes(words() / "i.txt"), HasSubstr("ink#ENCRE\r\nLiquide noir.#"));
+    EXPECT_EQ(check().comparison.mismatches, 0u);
+    plant('i', "ink#ENCRE\r\n", "ink#");
+    SourceCheck result = check();
+    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 0"));
+    EXPECT_EQ(result.comparison.first[0].expected, "ENCRE");
+}
+
+}  // namespace
