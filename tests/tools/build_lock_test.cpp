@@ -51,8 +51,21 @@ TEST_F(BuildLock, ALockFileLeftBehindIsTakenAndRemoved) {
     EXPECT_FALSE(fs::exists(folder_ / "words" / kLockFileName));
 }
 
-TEST_F(BuildLock, AFileOfItsNameThatIsSomeoneElsesIsLeftAlone) {
-    writeBytes(folder_ / "words" / kLockFileName, "my own lock, of my own program\n");
+// What stands under the lock's name that no build made, in the words folder.
+struct ForeignLockCase {
+    const char* name;
+    void (*make)(const fs::path& lock);
+};
+
+void PrintTo(const ForeignLockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ForeignLock : public ToolTest, public testing::WithParamInterface<ForeignLockCase> {};
+
+TEST_P(ForeignLock, IsLeftAlone) {
+    fs::create_directories(folder_ / "words");
+    GetParam().make(folder_ / "words" / kLockFileName);
     writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
     const std::map<std::string, std::string> before = listFolder(folder_);
     ToolRun run = runTool(
@@ -62,6 +75,24 @@ TEST_F(BuildLock, AFileOfItsNameThatIsSomeoneElsesIsLeftAlone) {
                                    ": is there, but it is no lock of a build of wordquill-words"));
     EXPECT_EQ(listFolder(folder_), before);
 }
+
+const ForeignLockCase kForeignLocks[] = {
+    {"AFileThatIsSomeoneElses",
+     [](const fs::path& lock) { writeBytes(lock, "my own lock, of my own program\n"); }},
+#ifndef _WIN32
+    // Followed, it would make a file where it leads.
+    {"ALinkToAFileThatIsNotThere",
+     [](const fs::path& lock) {
+         fs::create_directories(lock.parent_path().parent_path() / "elsewhere");
+         fs::create_symlink("../elsewhere/lock", lock);
+     }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Locks, ForeignLock, testing::ValuesIn(kForeignLocks),
+                         [](const testing::TestParamInfo<ForeignLockCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A second build, as a process of its own, while the first waits at one of
 // its points; the first then goes on and ends as if alone.

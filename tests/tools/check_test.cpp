@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -72,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "  incomplete tail: 2 bytes after the last record's closing \"#\" are not "
                   "a record"},
         // The list box shows a word only up to a NUL.
-        CheckCase{"NulInAWord", 'n', std::string("na#1#nu\0ll#2#", 14), 1,
+        CheckCase{"NulInAWord", 'n', std::string("na#1#nu\0ll#2#", 13), 1,
                   "  record 2: \"nu\\x00ll\" holds a NUL byte: the list box shows it cut short, "
                   "as \"nu\""},
         // And the meaning box a meaning.
-        CheckCase{"NulInAMeaning", 'n', std::string("na#1#null#a\0b#", 15), 1,
+        CheckCase{"NulInAMeaning", 'n', std::string("na#1#null#a\0b#", 14), 1,
                   "  record 2: the meaning of \"null\" holds a NUL byte: the meaning box shows it "
                   "cut short there"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
@@ -151,37 +153,86 @@ INSTANTIATE_TEST_SUITE_P(Files, CheckUnloadable, testing::ValuesIn(kUnloadable),
                              return std::string(info.param.name);
                          });
 
-// Entries of one byte, "x##" in x.txt, spread over the 26 files, that cost
-// the program cost to load: the last one's meaning makes up the rest.
-void writeFolderOfCost(const fs::path& words, std::uint64_t cost) {
+// Entries of one byte, "x##" in x.txt, spread over the 26 files or all in
+// z.txt, that cost the program cost to load: the last one's meaning makes up
+// the rest.
+void writeFolderOfCost(const fs::path& words, std::uint64_t cost, bool oneFile) {
     const std::uint64_t entries = cost / (1 + kProgramEntryCost) - 1;
     std::uint64_t rest = cost - entries * (1 + kProgramEntryCost) - kProgramEntryCost - 1;
     for (int letter = 0; letter < kLetterCount; ++letter) {
         std::string bytes;
-        std::uint64_t here = entries / kLetterCount + (letter == 0 ? entries % kLetterCount : 0);
+        const bool last = letter == kLetterCount - 1;
+        std::uint64_t here =
+            oneFile ? (last ? entries : 0)
+                    : entries / kLetterCount + (letter == 0 ? entries % kLetterCount : 0);
         for (std::uint64_t i = 0; i < here; ++i) (bytes += letterAt(letter)) += "##";
-        if (letter == kLetterCount - 1) bytes += "z#" + std::string(rest, 'z') + "#";
+        if (last) bytes += "z#" + std::string(rest, 'z') + "#";
         writeBytes(words / (std::string(1, letterAt(letter)) + ".txt"), bytes);
     }
 }
 
+// A folder at the bound, its entries spread over the files or all in one,
+// which check weighs before it makes the file's entries; and the lines its
+// report has once the folder costs a byte more.
+struct FolderAtTheBound {
+    const char* name;
+    bool oneFile;
+    std::vector<std::string> pastTheBound;
+};
+
+void PrintTo(const FolderAtTheBound& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CheckAtTheBound : public ToolTest, public testing::WithParamInterface<FolderAtTheBound> {};
+
 // The program is sure to load a folder that costs it at most
 // kMostWordFolderCost, and not one that costs a byte more.
-TEST_F(ToolTest, CheckHoldsTheFolderToWhatTheProgramIsSureToLoad) {
-    writeFolderOfCost(folder_ / "words", kMostWordFolderCost);
+TEST_P(CheckAtTheBound, HoldsTheFolderToWhatTheProgramIsSureToLoad) {
+    writeFolderOfCost(folder_ / "words", kMostWordFolderCost, GetParam().oneFile);
     ToolRun run = runTool({"check", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_THAT(run.out, HasSubstr("check: ok: 8323580 words"));
 
-    writeFolderOfCost(folder_ / "words", kMostWordFolderCost + 1);
+    writeFolderOfCost(folder_ / "words", kMostWordFolderCost + 1, GetParam().oneFile);
     run = runTool({"check", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.out, HasSubstr("z.txt: 320138 entries, ok"));
-    EXPECT_THAT(run.out,
-                HasSubstr("check: FAILED: the 8323580 entries cost the program 1073741825 bytes to "
-                          "load (their words and meanings and 128 bytes each), more than the 1 GiB "
-                          "it is sure to load: the program may stop with \"Importing Words "
-                          "Failed\"\n"));
+    for (const std::string& line : GetParam().pastTheBound) EXPECT_THAT(run.out, HasSubstr(line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CheckAtTheBound,
+    testing::Values(
+        FolderAtTheBound{
+            "SpreadOverTheFiles",
+            false,
+            {"z.txt: 320138 entries, ok",
+             "check: FAILED: the 8323580 entries cost the program 1073741825 bytes to load (their "
+             "words and meanings and 128 bytes each), more than the 1 GiB it is sure to load: the "
+             "program may stop with \"Importing Words Failed\"\n"}},
+        // Told by the file's "#" bytes alone, each entry two of them.
+        FolderAtTheBound{"AllInOneFile",
+                         true,
+                         {"z.txt: its 8323580 entries cost the program more than the 1 GiB it is "
+                          "sure to load for all 26 files: the program may stop with \"Importing "
+                          "Words Failed\"\n",
+                          "check: FAILED: 1 of 26 files have problems"}}),
+    [](const testing::TestParamInfo<FolderAtTheBound>& info) {
+        return std::string(info.param.name);
+    });
+
+// A file of as many bytes as the program is sure to load is read and checked
+// as any other: here one record, then zero bytes (a sparse file, which takes
+// no disk) that make no record.
+TEST_F(ToolTest, CheckReadsAFileOfTheMostBytesTheProgramIsSureToLoad) {
+    writeEmptyWordFiles(folder_ / "words", 'm');
+    const fs::path file = folder_ / "words" / "m.txt";
+    writeBytes(file, "m#a word file that goes on#");
+    fs::resize_file(file, kMostWordFileBytes);
+    ToolRun run = runTool({"check", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("\nm.txt: 1 entry\n  incomplete tail: 536870885 bytes after the "
+                                   "last record's closing \"#\" are not a record\n"));
 }
 
 }  // namespace

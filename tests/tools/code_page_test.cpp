@@ -29,6 +29,10 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
         {1250, "\xC3\xA9", "\xE9", 0, 0, 0},
         {1251, "\xD0\x96\xD0\xB0", "\xC6\xE0", 0, 0, 0},
         {1257, "\xC3\x9F", "\xDF", 0, 0, 0},  // sharp s
+        // The page's last byte is one byte, as those below it are: y with
+        // diaeresis in 1252, ya in 1251.
+        {1252, "\xC3\xBF", "\xFF", 0, 0, 0},
+        {1251, "\xD1\x8F", "\xFF", 0, 0, 0},
         // Letters the code page lacks, written as their base letters: from
         // Unicode's decompositions (a with macron, o with double acute, s
         // with cedilla, i with breve), from the tool's own table for letters
@@ -61,6 +65,8 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
         // Composed first: a letter and its combining mark become the one
         // letter the code page holds.
         {1252, "e\xCC\x81t\xC3\xA9", "\xE9t\xE9", 0, 0, 0},
+        // Also the last letter of a run of ASCII.
+        {1252, "cafe\xCC\x81 noe\xCC\x88l", "caf\xE9 no\xEBl", 0, 0, 0},
         // A mark the code page cannot hold even composed is left out:
         // Bulgarian stress over a Cyrillic vowel.
         {1251, "\xD0\xBA\xD1\x8A\xCC\x81\xD1\x89\xD0\xB0", "\xEA\xFA\xF9\xE0", 0, 0, 0, 0, 1},

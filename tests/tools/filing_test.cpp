@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "filing/filing.h"
 #include "sources/source.h"
+#include "sources/source_limits.h"
 #include "text/code_page.h"
 
 namespace {
@@ -112,6 +114,50 @@ TEST(Filing, TakesControlBytesInAHeadwordForWhiteSpace) {
     for (const auto& [raw, word] : cases)
         EXPECT_EQ(filedEntry({raw, "a feather", std::nullopt}).word, word)
             << testing::PrintToString(raw);
+}
+
+// What is filed counts against the bound on one entry as it is written, each
+// "#" as "No.": an entry at the bound is filed, one a byte past it is not; and
+// so is a word whose entries are merged, the empty line between their
+// meanings counted too.
+TEST(Filing, HoldsEachEntryToTheBoundAsWritten) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> meanings;  // of entries of the word "quill"
+        const char* problem;                // "" when filed
+    };
+    const std::size_t kWord = 5;  // "quill"
+    const std::size_t kSeparator = 4;
+    const std::size_t kFirst = 1000;
+    const Case cases[] = {
+        {"one entry at the bound", {"#" + std::string(kMaxEntryBytes - kWord - 3, 'q')}, ""},
+        {"one entry past it",
+         {"#" + std::string(kMaxEntryBytes - kWord - 2, 'q')},
+         "the entry \"quill\" takes more than 16 MiB as written"},
+        {"merged at the bound",
+         {std::string(kFirst, 'a'), std::string(kMaxEntryBytes - kWord - kSeparator - kFirst, 'b')},
+         ""},
+        {"merged past it",
+         {std::string(kFirst, 'a'),
+          std::string(kMaxEntryBytes - kWord - kSeparator - kFirst + 1, 'b')},
+         "the entries of the word \"quill\" take more than 16 MiB merged into one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Conversion conversion;
+        ASSERT_TRUE(openConversion(CodePage{0, true}, conversion));
+        std::vector<SourceEntry> entries;
+        for (const std::string& meaning : c.meanings) entries.push_back({"quill", meaning, {}});
+        Filing filing;
+        std::string problem;
+        const bool filed = fileSource(std::move(entries), conversion, filing, problem);
+        EXPECT_EQ(filed, std::string(c.problem).empty()) << problem;
+        EXPECT_THAT(problem, testing::HasSubstr(c.problem));
+        if (filed) {
+            EXPECT_EQ(filing.letters[letterIndex('q')].size(), 1u);
+            EXPECT_EQ(filing.letters[letterIndex('q')][0].meaning.size() + kWord, kMaxEntryBytes);
+        }
+    }
 }
 
 }  // namespace

@@ -477,6 +477,14 @@ const std::vector<HostileSource> kSources = {
      },
      {"digits.tsv: gives no word: none of its 2 entries has a headword that begins with a to z "
       "(such as \"9lives\")"}},
+    // An empty headword is nothing to show as an example.
+    {"WordListOfAnEmptyHeadwordAndADigit",
+     [](const fs::path& dir) {
+         writeBytes(dir / "nowords.tsv", "\tno headword\n9lives\tof a cat\n");
+         return tsv(dir / "nowords.tsv");
+     },
+     {"nowords.tsv: gives no word: none of its 2 entries has a headword that begins with a to z "
+      "(such as \"9lives\")"}},
 
     // Lists saved by Notepad as "Unicode": built, as UTF-16.
     alsoAsProgram(
@@ -563,6 +571,17 @@ const std::vector<HostileSource> kSources = {
          return tsv(dir / "short.tsv");
      },
      {"short.tsv line 4098252: its entries take more than 512 MiB"}},
+    // As read, 4,098,000 entries of three bytes fit; as written, each "#" as
+    // "No.", four bytes and the same 128 each, the 4,067,204th does not.
+    {"WordListOfShortEntriesGrownPastTheSourceBound",
+     [](const fs::path& dir) {
+         std::string list;
+         for (int i = 0; i < 4'098'000; ++i) list += "a\t#\n";
+         writeBytes(dir / "short.tsv", list);
+         return tsv(dir / "short.tsv");
+     },
+     {"short.tsv: its entries take more than 512 MiB as written (in code page 1252, each \"#\" "
+      "as \"No.\")"}},
     {"WordListOfEqualHeadwordsMergedPastTheEntryBound",
      [](const fs::path& dir) {
          std::string list;

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "sources/regular_file.h"
 #include "sources/source.h"
 #include "sources/source_limits.h"
 #include "tests/tools/hostile_build.h"
@@ -13,6 +22,8 @@
 void PrintTo(const HostileSource& source, std::ostream* out) {
     *out << source.name;
 }
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,5 +85,76 @@ TEST(SourceBudget, CountsEachEntrysOwnMemoryBesidesItsText) {
     EXPECT_GT(spent, mostThatFit / 2);
     EXPECT_THAT(problem, HasSubstr("its entries take more than 512 MiB"));
 }
+
+// What is at a bound is within it: an entry of exactly the most text, and
+// entries that take exactly the most all together (31 of the most text, then
+// one of the rest); a byte more passes each.
+TEST(SourceBudget, TakesWhatIsAtEachBound) {
+    SourceBudget budget;
+    std::string problem;
+    EXPECT_TRUE(spendEntry(budget, kMaxEntryBytes, problem)) << problem;
+    EXPECT_FALSE(spendEntry(budget, kMaxEntryBytes + 1, problem));
+    EXPECT_THAT(problem, HasSubstr("an entry of more than 16 MiB"));
+    for (int i = 1; i < 31; ++i)
+        ASSERT_TRUE(spendEntry(budget, kMaxEntryBytes, problem)) << problem;
+    const std::size_t rest = kMaxSourceEntryBytes - 31 * (kMaxEntryBytes + kEntryCost) - kEntryCost;
+    EXPECT_TRUE(spendEntry(budget, rest, problem)) << problem;
+    EXPECT_EQ(budget.entryBytes, kMaxSourceEntryBytes);
+    problem.clear();
+    EXPECT_FALSE(spendMoreText(budget, 1, rest + 1, problem));
+    EXPECT_THAT(problem, HasSubstr("its entries take more than 512 MiB"));
+}
+
+using RegularFile = ToolTest;
+
+// A file of exactly the most bytes it may hold is read; one of a byte more is
+// not read at all.
+TEST_F(RegularFile, IsReadUpToItsBound) {
+    writeBytes(folder_ / "list.tsv", "apple\tfruit\n");
+    std::string bytes;
+    std::uintmax_t size = 0;
+    std::string problem;
+    EXPECT_TRUE(readRegularFile(folder_ / "list.tsv", 12, bytes, size, problem)) << problem;
+    EXPECT_EQ(bytes, "apple\tfruit\n");
+    bytes.clear();
+    EXPECT_FALSE(readRegularFile(folder_ / "list.tsv", 11, bytes, size, problem));
+    EXPECT_EQ(size, 12u);
+    EXPECT_EQ(problem, "holds 12 bytes, more than 11");
+    EXPECT_EQ(bytes, "");
+}
+
+#ifdef __linux__
+// What is no file is told by its name before it is opened, so that nothing
+// waiting on it (a program that writes into a FIFO once a reader opens it)
+// sees it opened: the system tells each opening to a watch on it.
+TEST_F(RegularFile, ThatIsNoFileIsNeverOpened) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& path);
+        const char* problem;
+    } cases[] = {
+        {"fifo.tsv", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "is a FIFO (a named pipe), not a file"},
+        {"folder.tsv", [](const fs::path& path) { fs::create_directory(path); },
+         "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder_ / c.name;
+        c.make(path);
+        int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+        std::string bytes;
+        std::uintmax_t size = 0;
+        std::string problem;
+        EXPECT_FALSE(readRegularFile(path, 100, bytes, size, problem));
+        EXPECT_EQ(problem, c.problem);
+        char events[4096];
+        EXPECT_LT(read(watch, events, sizeof events), 0) << "it was opened";
+        close(watch);
+    }
+}
+#endif
 
 }  // namespace

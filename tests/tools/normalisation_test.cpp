@@ -56,6 +56,8 @@ TEST(Normalisation, ComposesDecomposesAndOrdersAsUnicodeSays) {
         // Hangul by arithmetic, both ways.
         {U"\u1100\u1161\u11A8", U"\uAC01", U"\u1100\u1161\u11A8", U"\uAC01"},
         {U"\uAC01", U"\uAC01", U"\u1100\u1161\u11A8", U"\uAC01"},
+        // U+11A7 is no trailing consonant: it stays after the syllable.
+        {U"\uAC00\u11A7", U"\uAC00\u11A7", U"\u1100\u1161\u11A7", U"\uAC00\u11A7"},
         // Cyrillic stress: no composed form.
         {U"\u044A\u0301", U"\u044A\u0301", U"\u044A\u0301", U"\u044A\u0301"},
         {U"", U"", U"", U""},

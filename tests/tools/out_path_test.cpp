@@ -54,6 +54,29 @@ TEST_F(OutPath, ALinkThatLeadsNowhereIsRefused) {
 }
 #endif
 
+// The part of --out that the build is to make is made as the path reads once
+// its "." and ".." are taken off: "missing/../words" is words, and missing
+// is never made.
+TEST_F(OutPath, DotDotInThePartToBeMadeMakesNothingOnTheWay) {
+    ToolRun run = buildList(folder_, (folder_ / "missing" / "." / ".." / "words").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(folder_ / "words", {{"apple", "a new fruit"}});
+    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
+#ifndef _WIN32
+// The name given is what Windows would take for a device, wherever a link of
+// that name leads.
+TEST_F(OutPath, ALinkOfADeviceNameIsRefused) {
+    fs::create_directories(folder_ / "words");
+    fs::create_directory_symlink("words", folder_ / "con");
+    ToolRun run = buildList(folder_, (folder_ / "con").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("con is a name Windows keeps for a device"));
+    EXPECT_TRUE(listFolder(folder_ / "words").empty());
+}
+#endif
+
 TEST_F(OutPath, AFileOnTheWayIsRefused) {
     writeBytes(folder_ / "notes", "a file");
     std::map<std::string, std::string> before = listFolder(folder_);
@@ -69,6 +92,8 @@ TEST_F(OutPath, AFileOnTheWayIsRefused) {
 struct DeviceNameCase {
     const char* out;  // under the test's folder
     bool device;
+    // Given as it is, relative to the test's folder as the current folder.
+    bool relative = false;
 };
 
 void PrintTo(const DeviceNameCase& c, std::ostream* out) {
@@ -83,8 +108,11 @@ TEST_P(DeviceName, IsRefusedAndNothingIsMadeOrElseBuilds) {
     const fs::path out = folder_ / fs::u8path(c.out);
     // In UTF-8, as the tool holds its arguments (on Windows taken from the
     // command line in UTF-16): "lpt³" is a device, "com¹x" is not.
-    ToolRun run =
-        runTool({"build", "--tsv", (folder_ / "new.tsv").u8string(), "--out", out.u8string()});
+    const fs::path current = fs::current_path();
+    if (c.relative) fs::current_path(folder_);
+    ToolRun run = runTool({"build", "--tsv", (folder_ / "new.tsv").u8string(), "--out",
+                           c.relative ? fs::u8path(c.out).u8string() : out.u8string()});
+    fs::current_path(current);
     if (c.device) {
         EXPECT_EQ(run.status, 1);
         EXPECT_THAT(run.err, HasSubstr("is a name Windows keeps for a device"));
@@ -108,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceNameCase{"AUX/words", true}, DeviceNameCase{"console", false},
                     DeviceNameCase{"com10", false}, DeviceNameCase{"nul1", false},
                     DeviceNameCase{"lpt", false}, DeviceNameCase{"auxiliary.txt", false},
-                    DeviceNameCase{"my con", false}, DeviceNameCase{"com\xC2\xB9x", false}),
+                    DeviceNameCase{"my con", false}, DeviceNameCase{"com\xC2\xB9x", false},
+                    DeviceNameCase{"NUL", true, true}, DeviceNameCase{"words/con.txt", true, true}),
     [](const testing::TestParamInfo<DeviceNameCase>& info) {
         std::string name = std::to_string(info.index) + "_";
         for (const char* c = info.param.out; *c != '\0'; ++c)

@@ -8,6 +8,7 @@
 #include "output/word_folder.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/dictd_fixture.h"
+#include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 
 namespace fs = std::filesystem;
@@ -200,6 +201,31 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     EXPECT_THAT(error, HasSubstr("x.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
+}
+
+// A name made a folder while the build writes its files, as a process of its
+// own, is found before they are moved in: the build fails, and the folder,
+// the user's, stays where it is with all it holds.
+TEST_F(OutputFolder, AFolderMadeInTheWayWhileTheBuildWritesIsFoundBeforeTheMove) {
+    makeOldWords(folder_);
+    writeNewDictd(folder_);
+    // As the user leaves the words folder, by the end.
+    std::map<std::string, std::string> before = listFolder(folder_ / "words");
+    before["m.txt"] = "<folder>";
+    before["m.txt/inside.txt"] = "put here meanwhile";
+    ToolProcess build;
+    ASSERT_TRUE(startTool(build,
+                          {"build", "--dictd", (folder_ / "new.index").string(), "--out",
+                           (folder_ / "words").string()},
+                          folder_ / "runs", "writing"));
+    fs::remove(folder_ / "words" / "m.txt");
+    writeBytes(folder_ / "words" / "m.txt" / "inside.txt", "put here meanwhile");
+    resumeTool(build);
+    ToolRun run = waitForTool(build);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_THAT(run.err, HasSubstr("m.txt: is a folder, where the file m.txt is to be written"));
+    EXPECT_THAT(run.err, HasSubstr("is left as it was"));
+    EXPECT_EQ(listFolder(folder_ / "words"), before);
 }
 
 TEST_F(OutputFolder, ReplacingMovesTheNewFilesInAndDropsTheOldOnes) {

@@ -1,11 +1,13 @@
 // A build stopped while it writes its folder (a signal, Ctrl+C) leaves the
 // folder as it was and nothing of its own; one that is killed leaves its own
 // folder, which the next build removes, undoing a swap cut short first; and
-// a folder of that name that no build made is left alone.
+// a folder of that name that no build made, or a list of moves that no build
+// wrote, is left alone.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <string>
 #include <tuple>
@@ -112,6 +114,24 @@ TEST_F(StoppedBuildTest, AsTheLastFileIsMovedInUndoesTheSwap) {
     EXPECT_THAT(run.err, HasSubstr("stopped; "));
     EXPECT_EQ(listing(), before);
 }
+
+// nohup starts a program with hang-ups ignored: a build started so goes on
+// through one and ends whole, as it would without it.
+TEST_F(StoppedBuildTest, ByAHangUpIgnoredWhenItBeganGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(buildOld());
+    std::vector<std::string> command = {"nohup", toolProgram()};
+    for (const std::string& arg : newBuild()) command.push_back(arg);
+    const Stop& hangUp = *std::find_if(stopsOfThisSystem().begin(), stopsOfThisSystem().end(),
+                                       [](const Stop& stop) { return stop.signal == SIGHUP; });
+    ToolProcess build;
+    ASSERT_TRUE(startProgram(build, command, folder_ / "runs", "writing"));
+    stopTool(build, hangUp);
+    resumeTool(build);
+    ToolRun run = waitForTool(build);
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(out_, {{"apple", "a new fruit"}, {"zoo", "new animals"}});
+    EXPECT_EQ(listFolder(out_).size(), 27u);
+}
 #endif
 
 using KilledBuild = BuildWords;
@@ -165,11 +185,75 @@ TEST_F(KilledBuild, MidSwapIsUndoneByTheNextBuild) {
     EXPECT_EQ(listFolder(out_).size(), 27u);
 }
 
+// A list of moves left in the build's own folder that no build wrote: each
+// build writes the source and the destination of each move, paths inside
+// the words folder each ended by a zero byte. Nothing is moved by it, and the
+// folder is left as it is.
+struct LeftMoveListCase {
+    const char* name;
+    // What follows the list's head, given the test's folder.
+    std::string (*moves)(const fs::path& folder);
+};
+
+void PrintTo(const LeftMoveListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeftMoveList : public BuildWords, public testing::WithParamInterface<LeftMoveListCase> {};
+
+TEST_P(LeftMoveList, ThatNoBuildWroteMovesNothing) {
+    ASSERT_NO_FATAL_FAILURE(buildOld());
+    const fs::path work = folder_ / "words" / ".wordquill-build";
+    writeBytes(work / "wordquill-words.txt", "wordquill-words build's own folder (process 1)\n");
+    fs::create_directories(work / "new");
+    fs::create_directories(work / "old");
+    writeBytes(work / "moves",
+               std::string("wordquill-words moves\0", 22) + GetParam().moves(folder_));
+    fs::create_directories(folder_ / "elsewhere");
+    const std::map<std::string, std::string> before = listing();
+    ToolRun run = runTool(newBuild());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("moves: the list of a stopped build's moves cannot be read; its "
+                                   "folder is left as it is"));
+    EXPECT_EQ(listing(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LeftMoveList,
+    testing::Values(LeftMoveListCase{"AMoveWithoutItsDestination",
+                                     [](const fs::path&) { return std::string("a.txt\0", 6); }},
+                    // Undone, it would move the words folder's a.txt out of it.
+                    LeftMoveListCase{"AMoveFromOutsideTheFolder",
+                                     [](const fs::path& folder) {
+                                         return (folder / "elsewhere" / "a.txt").u8string() + '\0' +
+                                                "a.txt" + '\0';
+                                     }},
+                    LeftMoveListCase{
+                        "ACutShortPath",
+                        [](const fs::path&) { return std::string("a.txt\0old/a.t", 13); }}),
+    [](const testing::TestParamInfo<LeftMoveListCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// What a folder of the name of the build's own that no build marked holds.
+struct ForeignFolderCase {
+    const char* name;
+    std::map<std::string, std::string> files;  // inside .wordquill-build
+};
+
+void PrintTo(const ForeignFolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ForeignWorkFolder : public BuildWords,
+                          public testing::WithParamInterface<ForeignFolderCase> {};
+
 // The build's own folder is known by its mark: one of that name without it
 // is someone else's, and stays; an empty one holds nothing to keep.
-TEST_F(KilledBuild, AFolderOfItsNameWithoutItsMarkIsLeftAlone) {
+TEST_P(ForeignWorkFolder, IsLeftAloneUntilItIsEmpty) {
     ASSERT_NO_FATAL_FAILURE(buildOld());
-    writeBytes(folder_ / "words" / ".wordquill-build" / "new" / "a.txt", "someone else's");
+    const fs::path work = folder_ / "words" / ".wordquill-build";
+    for (const auto& [name, bytes] : GetParam().files) writeBytes(work / name, bytes);
     const std::map<std::string, std::string> before = listing();
     ToolRun run = runTool(newBuild());
     EXPECT_EQ(run.status, 1);
@@ -177,10 +261,23 @@ TEST_F(KilledBuild, AFolderOfItsNameWithoutItsMarkIsLeftAlone) {
                                    "wordquill-words (it has no mark of one); it is left alone"));
     EXPECT_EQ(listing(), before);
 
-    fs::remove_all(folder_ / "words" / ".wordquill-build" / "new");
+    for (const fs::directory_entry& entry : fs::directory_iterator(work)) fs::remove_all(entry);
     run = runTool(newBuild());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(listFolder(out_).size(), 27u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ForeignWorkFolder,
+    testing::Values(ForeignFolderCase{"WithoutAMark", {{"new/a.txt", "someone else's"}}},
+                    // A file under the mark's name is no mark unless it says it is.
+                    ForeignFolderCase{
+                        "WithAFileOfTheMarksName",
+                        {{"wordquill-words.txt",
+                          "my own notes on the words I keep in this folder, of no build"},
+                         {"new/a.txt", "someone else's"}}}),
+    [](const testing::TestParamInfo<ForeignFolderCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

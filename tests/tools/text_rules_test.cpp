@@ -11,6 +11,7 @@
 #include "text/lines.h"
 #include "text/numbers.h"
 #include "text/path_text.h"
+#include "text/printable.h"
 #include "text/utf16.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -95,12 +96,18 @@ TEST(Utf16, IsToldByItsMarkAndConvertedIntoUtf8) {
         {"the mark alone", "\xFF\xFE", TextForm::kUtf16LittleEndian, ""},
         {"a NUL character", std::string("\xFF\xFE\0\0", 4), TextForm::kUtf16LittleEndian,
          std::string(1, '\0')},
+        {"a high surrogate before an odd last byte", "\xFF\xFE\x3D\xD8q",
+         TextForm::kUtf16LittleEndian, "\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(textFormOf(c.bytes), c.form);
+        // In a buffer of their very size, so that the sanitizers catch a read
+        // past the end.
+        const std::vector<char> exact(c.bytes.begin(), c.bytes.end());
         std::string utf8;
-        EXPECT_TRUE(utf16ToUtf8(c.bytes, c.form == TextForm::kUtf16BigEndian, 100, utf8));
+        EXPECT_TRUE(utf16ToUtf8(std::string_view(exact.data(), exact.size()),
+                                c.form == TextForm::kUtf16BigEndian, 100, utf8));
         EXPECT_EQ(utf8, c.utf8);
     }
 }
@@ -126,6 +133,9 @@ TEST(Utf16, WithoutItsMarkIsToldByItsZeroBytes) {
         {std::string("c\0a\0t\0\t\0p\0", 10), TextForm::kUtf16WithoutMark},
         {std::string("\0c\0a\0t\0\t\0p", 10), TextForm::kUtf16WithoutMark},
         {std::string("\xE9\0t\0\xE9\0\t\0\x1A\x04", 10), TextForm::kUtf16WithoutMark},
+        // Half the characters ASCII: "a" and a Cyrillic "d".
+        {std::string("a\0\x34\x04", 4), TextForm::kUtf16WithoutMark},
+        {std::string("\0a\x04\x34", 4), TextForm::kUtf16WithoutMark},
         {std::string("cat\tp\0et\n", 10), TextForm::kUtf8},
         {std::string("\0\0\0\0", 4), TextForm::kUtf8},
         {"\xEF\xBB\xBF"
@@ -283,6 +293,37 @@ TEST(Numbers, WriteAByteAsTwoUpperCaseHexDigits) {
     EXPECT_EQ(hexDigits(0x0A), "0A");
     EXPECT_EQ(hexDigits(0xE9), "E9");
     EXPECT_EQ(hexDigits(0xFF), "FF");
+}
+
+// A source's bytes in a message: in quotes, on the message's one line, with
+// nothing a terminal takes for a command, and no longer than 60 bytes.
+TEST(Printable, ShowsASourcesBytesAsTextOfOneLine) {
+    struct Case {
+        std::string bytes;
+        std::string text;  // printableText
+        std::string word;  // printableWord, for the bytes of a word file
+    };
+    const Case cases[] = {
+        {"pen49", "\"pen49\"", "\"pen49\""},
+        {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\"", "\"say \\\"hi\\\" \\\\ bye\""},
+        {"one\r\ntwo\tthree\x1B[2J\x7F", "\"one\\r\\ntwo\\tthree\\x1B[2J\\x7F\"",
+         "\"one\\r\\ntwo\\tthree\\x1B[2J\\x7F\""},
+        {"caf\xC3\xA9", "\"caf\xC3\xA9\"", "\"caf\\xC3\\xA9\""},
+        // U+009B, the one-character escape that some terminals obey: a C1
+        // control, not a letter.
+        {"\xC2\x9B"
+         "2J",
+         "\"\\xC2\\x9B2J\"", "\"\\xC2\\x9B2J\""},
+        {"caf\xE9", "\"caf\\xE9\"", "\"caf\\xE9\""},
+        {std::string(70, 'q'), "\"" + std::string(60, 'q') + "...\"",
+         "\"" + std::string(60, 'q') + "...\""},
+        {std::string(60, 'q'), "\"" + std::string(60, 'q') + "\"",
+         "\"" + std::string(60, 'q') + "\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(printableText(c.bytes), c.text) << c.text;
+        EXPECT_EQ(printableWord(c.bytes), c.word) << c.word;
+    }
 }
 
 TEST(Utf8, TellsWellFormedTextFromAnyOtherBytes) {

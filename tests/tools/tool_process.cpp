@@ -302,9 +302,14 @@ ToolRun runToolProcess(const std::vector<std::string>& args, const fs::path& scr
 }
 
 #ifndef _WIN32
+bool startProgram(ToolProcess& program, const std::vector<std::string>& command,
+                  const fs::path& scratch, const std::string& pausePoint) {
+    return start(program, command, scratch, pausePoint);
+}
+
 ToolRun runProgram(const std::vector<std::string>& command, const fs::path& scratch) {
     ToolProcess program;
-    if (!start(program, command, scratch, "")) return ToolRun{};
+    if (!startProgram(program, command, scratch)) return ToolRun{};
     return waitForTool(program);
 }
 #endif

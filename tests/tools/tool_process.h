@@ -83,7 +83,12 @@ std::wstring wideText(const std::string& utf8);
 #endif
 
 #ifndef _WIN32
-// Runs command (its first word a program, found on the PATH) as waitForTool
-// runs the tool, with its output in files of scratch.
+// Starts command (its first word a program, found on the PATH, such as one
+// that starts the tool in its own way) as startTool starts the tool, with its
+// output in files of scratch.
+bool startProgram(ToolProcess& program, const std::vector<std::string>& command,
+                  const std::filesystem::path& scratch, const std::string& pausePoint = "");
+
+// startProgram and waitForTool.
 ToolRun runProgram(const std::vector<std::string>& command, const std::filesystem::path& scratch);
 #endif
