@@ -123,10 +123,9 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
     std::error_code code;
     fs::file_status status = fs::symlink_status(work.root, code);
     if (!fs::exists(status)) return true;
-    if (fs::is_directory(status) && !hasMark(work.mark)) {
-        if (removeEmptyFolder(work.root) == 0) return true;
-    }
-    if (!fs::is_directory(status) || !hasMark(work.mark)) {
+    const bool folder = fs::is_directory(status);
+    if (!folder || !hasMark(work.mark)) {
+        if (folder && removeEmptyFolder(work.root) == 0) return true;
         error = pathText(work.root) +
                 ": is there, but not as a folder of a build of wordquill-words (it has no mark of "
                 "one); it is left alone: move it away to build into " +
