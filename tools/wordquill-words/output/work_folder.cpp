@@ -71,6 +71,11 @@ bool undoMoves(const std::vector<Move>& moves, std::string& error) {
 
 }  // namespace
 
+std::string moveProblem(const Move& move, int why) {
+    return pathText(move.source) + ": cannot be moved to " + pathText(move.destination) + ": " +
+           errorText(systemError(why));
+}
+
 WorkFolder workFolderIn(const fs::path& out) {
     WorkFolder work;
     work.root = out / pathFromText(".wordquill-build");
@@ -113,8 +118,7 @@ bool writeMoveList(const WorkFolder& work, const fs::path& out, const std::vecto
     if (!writeTextFile(work.movesPart, bytes, error)) return false;
     int why = moveEntry(work.movesPart, work.moves);
     if (why == 0) return true;
-    error = pathText(work.movesPart) + ": cannot be moved to " + pathText(work.moves) + ": " +
-            errorText(systemError(why));
+    error = moveProblem({work.movesPart, work.moves}, why);
     return false;
 }
 
