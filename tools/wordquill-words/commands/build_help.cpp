@@ -172,8 +172,10 @@ constexpr std::size_t kTextColumn = 19;
 // long for that has its text begin on the next line.
 std::string optionHelp(const std::string& name, std::string_view text) {
     std::string help = "  " + name;
-    if (help.size() + 1 > kTextColumn) help += "\n";
-    help.resize(help.back() == '\n' ? help.size() + kTextColumn : kTextColumn, ' ');
+    if (help.size() + 1 > kTextColumn)
+        help += '\n' + std::string(kTextColumn, ' ');
+    else
+        help.resize(kTextColumn, ' ');
     forEachLine(text, [&](std::string_view line, std::size_t number) {
         if (number > 1) help.append(kTextColumn, ' ');
         help += line;

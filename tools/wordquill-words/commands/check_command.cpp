@@ -79,35 +79,31 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
     }
 }
 
-// Why the program cannot load file, when what it is tells so before it is
-// read: not a regular file, or larger than the program is sure to load.
-bool unloadable(const std::filesystem::path& file, std::string& problem) {
-    std::uintmax_t size = 0;
-    if (!regularFileSize(file, size, problem)) {
-        std::error_code code;
-        std::filesystem::file_status status = std::filesystem::status(file, code);
-        // Under Wine the program reads a device as an empty file or fails.
-        bool device = std::filesystem::is_character_file(status) ||
-                      std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
-        problem += device ? kMayFail : kFails;
-        return true;
+// Why the program cannot load file, which readRegularFile refused with
+// problem: not a regular file, larger than the program is sure to load, or
+// not to be read.
+std::string unloadableProblem(const std::filesystem::path& file, std::uintmax_t size,
+                              const std::string& problem) {
+    if (size > kMostWordFileBytes) {
+        return "holds " + std::to_string(size) + " bytes, more than the " +
+               describeBytes(kMostWordFileBytes) + " the program is sure to load" + kMayFail;
     }
-    if (size <= kMostWordFileBytes) return false;
-    problem = "holds " + std::to_string(size) + " bytes, more than the " +
-              describeBytes(kMostWordFileBytes) + " the program is sure to load" + kMayFail;
-    return true;
+    std::error_code code;
+    std::filesystem::file_status status = std::filesystem::status(file, code);
+    // Under Wine the program reads a device as an empty file or fails.
+    bool device = std::filesystem::is_character_file(status) ||
+                  std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
+    return problem + (device ? kMayFail : kFails);
 }
 
-// Reads and checks the word file of letter, unless it is told beforehand
-// that the program cannot load it.
+// Reads and checks the word file of letter.
 WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
     std::filesystem::path file = dir / pathFromText(wordFileName(letterIndex(letter)));
-    std::string problem;
-    if (unloadable(file, problem)) return unloadableWordFile(letter, problem);
     std::uintmax_t size = 0;
     std::string bytes;
+    std::string problem;
     if (!readRegularFile(file, kMostWordFileBytes, bytes, size, problem))
-        return unloadableWordFile(letter, problem + kFails);
+        return unloadableWordFile(letter, unloadableProblem(file, size, problem));
     // Each "#" ends a word or a meaning: a file of more entries than the
     // folder may cost is told before its entries are made.
     std::uint64_t hashes = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '#'));

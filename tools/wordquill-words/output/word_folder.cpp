@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "FROM: cannot be moved to TO: why".
-std::string moveProblem(const Move& move, int why) {
-    return pathText(move.source) + ": cannot be moved to " + pathText(move.destination) + ": " +
-           errorText(systemError(why));
-}
-
 // What a failed build says of the folder at the end of its message.
 std::string leftAsItWas(const OutFolder& folder) {
     return folder.existed ? "; " + pathText(folder.path) + " is left as it was"

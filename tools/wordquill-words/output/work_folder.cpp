@@ -71,6 +71,11 @@ bool undoMoves(const std::vector<Move>& moves, std::string& error) {
 
 }  // namespace
 
+std::string moveProblem(const Move& move, int why) {
+    return pathText(move.source) + ": cannot be moved to " + pathText(move.destination) + ": " +
+           errorText(systemError(why));
+}
+
 WorkFolder workFolderIn(const fs::path& out) {
     WorkFolder work;
     work.root = out / pathFromText(".wordquill-build");
@@ -113,8 +118,7 @@ bool writeMoveList(const WorkFolder& work, const fs::path& out, const std::vecto
     if (!writeTextFile(work.movesPart, bytes, error)) return false;
     int why = moveEntry(work.movesPart, work.moves);
     if (why == 0) return true;
-    error = pathText(work.movesPart) + ": cannot be moved to " + pathText(work.moves) + ": " +
-            errorText(systemError(why));
+    error = moveProblem({work.movesPart, work.moves}, why);
     return false;
 }
 
@@ -123,10 +127,9 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
     std::error_code code;
     fs::file_status status = fs::symlink_status(work.root, code);
     if (!fs::exists(status)) return true;
-    if (fs::is_directory(status) && !hasMark(work.mark)) {
-        if (removeEmptyFolder(work.root) == 0) return true;
-    }
-    if (!fs::is_directory(status) || !hasMark(work.mark)) {
+    const bool folder = fs::is_directory(status);
+    if (!folder || !hasMark(work.mark)) {
+        if (folder && removeEmptyFolder(work.root) == 0) return true;
         error = pathText(work.root) +
                 ": is there, but not as a folder of a build of wordquill-words (it has no mark of "
                 "one); it is left alone: move it away to build into " +

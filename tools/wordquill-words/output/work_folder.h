@@ -24,6 +24,10 @@ struct Move {
     std::filesystem::path destination;
 };
 
+// "FROM: cannot be moved to TO: why", why the system's error number
+// (system_files.h).
+std::string moveProblem(const Move& move, int why);
+
 WorkFolder workFolderIn(const std::filesystem::path& out);
 
 // Makes the folder and its mark, new/ and old/; made tells whether the
