@@ -33,3 +33,14 @@ std::vector<std::string_view> splitLines(std::string_view text) {
         start = at + 2;
     }
 }
+
+std::vector<std::string_view> spaceSeparated(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
