@@ -85,7 +85,7 @@ run_tool(build ${build_arguments})
 set(build_report "${report}")
 file(WRITE "${work}/build-report.txt" "${build_report}")
 # The tool took the options: an English pack's irregular forms, and the key.
-if(FROM STREQUAL "eng" AND NOT KIND STREQUAL "wordnet")
+if("--irregular-forms" IN_LIST build_options)
   report_count("${build_report}" "gave ([0-9]+) irregular forms" forms)
 endif()
 report_count("${build_report}" "wrote the key to the ([0-9]+) X-SAMPA symbols" symbols)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/lines.h"
+
 namespace {
 
 // The number that line has after prefix, if it begins so.
@@ -67,13 +69,9 @@ void readLine(std::string_view line, ReportedFigures& figures) {
 
 ReportedFigures readReportedFigures(std::string_view report) {
     ReportedFigures figures;
-    for (std::size_t start = 0; start < report.size();) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string_view::npos) end = report.size();
-        std::string_view line = report.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        readLine(line, figures);
-        start = end + 1;
-    }
+    forEachLine(report, [&](std::string_view line, std::size_t) {
+        readLine(withoutCarriageReturn(line), figures);
+        return true;
+    });
     return figures;
 }

@@ -6,6 +6,7 @@
 #include "tests/packs/source_lines.h"
 #include "tests/support/dictd_number.h"
 #include "tests/support/file_bytes.h"
+#include "text/lines.h"
 #include "text/windows_1252.h"
 
 namespace {
@@ -74,15 +75,9 @@ bool readDictdTexts(const std::filesystem::path& indexFile, SourceTexts& texts,
     if (!readDefinitions(indexFile.string(), definitions, error)) return false;
     bool utf8 = false;
     bool signInKeys = false;
-    std::size_t lineNumber = 0;
-    for (std::size_t start = 0; start < index.size();) {
-        std::size_t end = index.find('\n', start);
-        if (end == std::string::npos) end = index.size();
-        std::string_view line(index.data() + start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
+    bool read = forEachLine(index, [&](std::string_view line, std::size_t lineNumber) {
+        line = withoutCarriageReturn(line);
+        if (line.empty()) return true;
         std::string_view key;
         std::string_view text;
         if (!readIndexLine(line, definitions, key, text)) {
@@ -92,7 +87,7 @@ bool readDictdTexts(const std::filesystem::path& indexFile, SourceTexts& texts,
         }
         if (isDatabaseEntry(key)) {
             utf8 = utf8 || key == "00-database-utf8" || key == "00databaseutf8";
-            continue;
+            return true;
         }
         signInKeys = signInKeys || keyHoldsPunctuation(key);
         SourceText entry;
@@ -100,7 +95,9 @@ bool readDictdTexts(const std::filesystem::path& indexFile, SourceTexts& texts,
         entry.lines = definitionLines(text);
         entry.place = lineNumber;
         texts.entries.push_back(std::move(entry));
-    }
+        return true;
+    });
+    if (!read) return false;
     for (SourceText& entry : texts.entries) {
         if (!utf8) {
             entry.word = eightBitToUtf8(entry.word);

@@ -1,33 +1,17 @@
 #include "tests/packs/source_lines.h"
 
-namespace {
+#include <cstddef>
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
+#include "text/lines.h"
+#include "text/white_space.h"
 
 std::vector<std::string> definitionLines(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && isSpace(text[end - 1])) --end;
-    text = text.substr(0, end);
-    std::size_t visible = 0;
-    while (visible < text.size() && isSpace(text[visible])) ++visible;
-    // The first visible line keeps the blanks it opens with.
-    std::size_t lineStart = visible;
-    while (lineStart > 0 && text[lineStart - 1] != '\n' && text[lineStart - 1] != '\r') --lineStart;
-    text.remove_prefix(lineStart);
-
     std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find_first_of("\r\n", start);
-        lines.emplace_back(text.substr(start, at - start));
-        if (at == std::string_view::npos) return lines;
-        start = at + (text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    forEachLineOfAnyEnd(withoutBlankEnds(text), [&](std::string_view line, std::size_t) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
 }
 
 std::string joinedLines(const std::vector<std::string>& lines) {
@@ -48,4 +32,15 @@ std::vector<std::string_view> splitLines(std::string_view text) {
         if (at == std::string_view::npos) return lines;
         start = at + 2;
     }
+}
+
+std::vector<std::string_view> spaceSeparated(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
 }

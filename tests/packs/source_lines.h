@@ -14,3 +14,6 @@ std::string joinedLines(const std::vector<std::string>& lines);
 
 // text split at each CR LF (a text without one is one line).
 std::vector<std::string_view> splitLines(std::string_view text);
+
+// line split at its spaces, the empty words between two spaces dropped.
+std::vector<std::string_view> spaceSeparated(std::string_view line);

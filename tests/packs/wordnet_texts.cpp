@@ -8,32 +8,13 @@
 
 #include "sources/wordnet_fields.h"
 #include "sources/wordnet_forms.h"
+#include "tests/packs/source_lines.h"
 #include "tests/support/file_bytes.h"
+#include "text/lines.h"
 
 namespace {
 
 constexpr std::size_t kParts = 4;
-
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < line.size();) {
-        std::size_t end = line.find(' ', at);
-        if (end == std::string_view::npos) end = line.size();
-        if (end > at) words.push_back(line.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
-template <typename Visit>
-void forEachLine(std::string_view text, Visit visit) {
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        visit(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
 
 bool sameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -60,7 +41,7 @@ bool senseAt(std::string_view data, std::string_view offset, std::string_view la
     if (start >= data.size() || (start > 0 && data[start - 1] != '\n')) return false;
     std::string_view line = data.substr(start, data.find('\n', start) - start);
     std::size_t bar = line.find('|');
-    std::vector<std::string_view> fields = wordsOf(line.substr(0, bar));
+    std::vector<std::string_view> fields = spaceSeparated(line.substr(0, bar));
     if (fields.size() < 4 || fields[0] != offset) return false;
     std::size_t count = std::stoul(std::string(fields[3]), nullptr, 16);
     if (fields.size() < 4 + 2 * count) return false;
@@ -114,13 +95,13 @@ bool readWordNetTexts(const std::filesystem::path& dir, SourceTexts& texts, std:
             return false;
         }
         bool read = true;
-        forEachLine(index, [&](std::string_view line) {
-            if (!read || line.empty() || line.substr(0, 2) == "  ") return;
-            std::vector<std::string_view> fields = wordsOf(line);
+        forEachLine(index, [&](std::string_view line, std::size_t) {
+            if (line.empty() || line.substr(0, 2) == "  ") return true;
+            std::vector<std::string_view> fields = spaceSeparated(line);
             std::size_t synsets = fields.size() < 4 ? 0 : std::stoul(std::string(fields[2]));
             if (fields.size() < 4 + synsets) {
                 read = false;
-                return;
+                return false;
             }
             auto [place, isNew] = places.emplace(std::string(fields[0]), lemmas.size());
             if (isNew) lemmas.push_back(Lemma{std::string(fields[0]), {}, {}});
@@ -131,6 +112,7 @@ bool readWordNetTexts(const std::filesystem::path& dir, SourceTexts& texts, std:
                 read = senseAt(data, fields[i], pos.label, readable, sense);
                 lemma.senses[part].push_back(std::move(sense));
             }
+            return read;
         });
         if (!read) {
             error = indexFile.string() + ": a line that is no index line, or names no synset";
@@ -146,9 +128,9 @@ bool readWordNetTexts(const std::filesystem::path& dir, SourceTexts& texts, std:
         const PartOfSpeech& pos = kPartsOfSpeech[part];
         std::string list;
         if (!readInflated(dir / (std::string(pos.fileName) + ".exc"), list)) continue;
-        forEachLine(list, [&](std::string_view line) {
+        forEachLine(list, [&](std::string_view line, std::size_t) {
             std::vector<std::string_view> words =
-                wordsOf(line.substr(0, line.find_last_not_of(" \t\r") + 1));
+                spaceSeparated(line.substr(0, line.find_last_not_of(" \t\r") + 1));
             for (std::size_t i = 1; i < words.size(); ++i) {
                 std::string base(words[i]);
                 auto baseLemma = places.find(base);
@@ -174,6 +156,7 @@ bool readWordNetTexts(const std::filesystem::path& dir, SourceTexts& texts, std:
                 std::size_t number = 0;
                 appendNumbered(lemmas[baseLemma->second].senses[part], number, forms[place].lines);
             }
+            return true;
         });
     }
 

@@ -4,6 +4,7 @@
 #include "filing/xsampa.h"
 #include "sources/pronunciation_span.h"
 #include "text/code_page_lookup.h"
+#include "text/control_bytes.h"
 #include "text/normalisation.h"
 #include "text/utf8.h"
 
@@ -14,14 +15,6 @@ bool isAscii(std::string_view text) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     }
     return true;
-}
-
-// The control bytes a meaning cannot hold: below 0x20 but tab and the line
-// breaks, which a line may hold where markup's text leaves one alone.
-void spacedControlBytes(std::string& text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') c = ' ';
-    }
 }
 
 }  // namespace
@@ -117,7 +110,8 @@ std::string WrittenText::pronounced(std::string_view line) {
 
 std::string WrittenText::line(std::string_view utf8) {
     std::string text = withoutHashes(converted(pronounced(utf8)));
-    spacedControlBytes(text);
+    // A line may hold a tab or a line break where markup's text leaves one.
+    replaceControlBytes(text);
     return text;
 }
 
