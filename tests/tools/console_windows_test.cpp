@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/windows_message.h"
 #include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 
@@ -39,17 +40,6 @@ std::string utf8(const std::wstring& wide) {
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
                         nullptr, nullptr);
     return text;
-}
-
-// Windows' message for an error as std::system_category() gives it, in the
-// ANSI code page, read into UTF-8 with Windows' own conversions.
-std::string windowsMessage(int error) {
-    const std::string ansi = std::system_category().message(error);
-    std::wstring wide(ansi.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0],
-                            static_cast<int>(ansi.size()))));
-    return utf8(wide);
 }
 
 class ToolOnAConsole : public ToolTest {
@@ -131,7 +121,7 @@ TEST_F(ToolOnAConsole, ShowsErrorsWithTheNamesAndWindowsOwnMessagesAsTheyAre) {
     EXPECT_EQ(runOnConsole({"build", "--tsv", source.u8string(), "--out", missing.u8string()}), 1);
     EXPECT_THAT(screenLines(), Contains("wordquill-words build: " + source.u8string() +
                                         ": cannot be opened for reading: " +
-                                        windowsMessage(ERROR_FILE_NOT_FOUND)));
+                                        windowsMessageInUtf8(ERROR_FILE_NOT_FOUND)));
 }
 
 // Ctrl+C, which comes from the console, and the line the build says then.
