@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/windows_message.h"
+#include "tests/support/windows_text.h"
 #include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 
@@ -32,15 +32,6 @@ constexpr SHORT kRows = 60;
 const std::string kName =
     "s\xC5\x82owa-\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0-"
     "\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB5\xCE\xB9\xCF\x82-\xE6\x97\xA5\xE6\x9C\xAC";
-
-std::string utf8(const std::wstring& wide) {
-    int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                     nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
-                        nullptr, nullptr);
-    return text;
-}
 
 class ToolOnAConsole : public ToolTest {
   protected:
@@ -87,7 +78,7 @@ class ToolOnAConsole : public ToolTest {
             ReadConsoleOutputCharacterW(screen_, &line[0], kColumns, COORD{0, row}, &read);
             line.resize(read);
             line.erase(line.find_last_not_of(L' ') + 1);
-            if (!line.empty()) lines.push_back(utf8(line));
+            if (!line.empty()) lines.push_back(codePageOfWide(CP_UTF8, line));
         }
         return lines;
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "tests/support/windows_message.h"
+#include "tests/support/windows_text.h"
 #include "text/system_text.h"
 #include "text/utf8.h"
 
