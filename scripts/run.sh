@@ -22,11 +22,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # The dictionary the program shows when no pack is named.
 default_pack=wordnet
 
-# pack_field FIELD [PACK]: a field of packaging/packs.tsv, or one that
-# follows from its tables (the locale), as the build reads it.
-pack_field() {
-  cmake -DFIELD="$1" ${2+"-DNAME=$2"} -P "$root/packaging/pack_table.cmake"
-}
 mapfile -t packs < <(pack_field name)
 [ $# -le 1 ] || { echo "usage: scripts/run.sh [PACK]" >&2; exit 2; }
 pack=${1:-$default_pack}

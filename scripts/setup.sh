@@ -16,7 +16,8 @@ case $mode in
   -*) echo "usage: scripts/setup.sh [native | packs | PACK...]" >&2; exit 2 ;;
   *) extra_packs=("$@"); mode=all ;;
 esac
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 # GNU time gives bench/hostile_sources.sh its peak memory figures.
 # bzip2 decompresses Unicode's NormalizationTest.txt for its test; locales has
@@ -69,9 +70,9 @@ install() {
 # those of the packs named.
 pack_packages() {
   local names tests packages i
-  mapfile -t tests < <(cmake -DFIELD=test -P "$root/packaging/pack_table.cmake")
-  mapfile -t packages < <(cmake -DFIELD=package -P "$root/packaging/pack_table.cmake")
-  mapfile -t names < <(cmake -DFIELD=name -P "$root/packaging/pack_table.cmake")
+  mapfile -t tests < <(pack_field test)
+  mapfile -t packages < <(pack_field package)
+  mapfile -t names < <(pack_field name)
   for i in "${!packages[@]}"; do
     if [ "$mode" = packs ] || [ "${tests[$i]}" != - ] ||
        printf '%s\n' "${extra_packs[@]}" | grep -qx -- "${names[$i]}"; then
@@ -86,7 +87,7 @@ pack_packages() {
 # such as sr_RS.UTF-8@cyrillic, all the same; glibc's own locale without the
 # modifier (its sr_RS is Cyrillic) is generated for it.
 generate_locales() {
-  local wanted=() name base modifier table other is_wanted
+  local wanted=() name base modifier table
   for table in languages code_pages; do
     while read -r name; do
       [ "$name" = - ] || [ "$name" = C.UTF-8 ] && continue
@@ -94,11 +95,9 @@ generate_locales() {
       modifier=${name#"$base"}
       [ -n "$modifier" ] && [ ! -e "/usr/share/i18n/locales/${base%%.*}$modifier" ] && modifier=
       name=$base$modifier
-      is_wanted=no
-      for other in "${wanted[@]}"; do [ "$other" = "$name" ] && is_wanted=yes; done
-      [ $is_wanted = yes ] && continue
+      is_one_of "$name" "${wanted[@]}" && continue
       locale -a 2>/dev/null | grep -qx "${base%%.*}.utf8$modifier" || wanted+=("$name")
-    done < <(cmake -DTABLE="$root/packaging/$table.tsv" -DFIELD=locale -P "$root/cmake/table.cmake")
+    done < <(table_field "$root/packaging/$table.tsv" locale)
   done
   [ ${#wanted[@]} -eq 0 ] && return 0
   echo "setup: generating the locales ${wanted[*]}"

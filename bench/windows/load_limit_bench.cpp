@@ -82,10 +82,6 @@ const BoundFolder kBoundFolders[] = {
      (std::uint64_t{1} << 18) + 1, (std::uint64_t{1} << 18) + 1, 1, 0},
 };
 
-std::string windowsPath(const std::string& path) {
-    return !path.empty() && path[0] == '/' ? hostPath(path) : path;
-}
-
 // A word of wordBytes: the letter, then the counter in base 26 as letters a
 // to z, so that the words are distinct and in order.
 void putWord(char letter, std::uint64_t number, std::size_t wordBytes, std::string& out) {
@@ -306,8 +302,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: load_limit_bench PROGRAM WORK_FOLDER [NAME...]\n");
         return 2;
     }
-    std::string program = windowsPath(argv[1]);
-    std::string work = windowsPath(argv[2]);
+    std::string program = hostPathIfUnix(argv[1]);
+    std::string work = hostPathIfUnix(argv[2]);
     std::vector<std::string> wanted(argv + 3, argv + argc);
     auto chosen = [&](const char* name) {
         bool all = wanted.empty();

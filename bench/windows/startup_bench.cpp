@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kRepetitions = 11;
 
-// A path as the build machine writes it (/...) is reached through drive Z:.
-std::string windowsPath(const std::string& path) {
-    return !path.empty() && path[0] == '/' ? hostPath(path) : path;
-}
-
 struct StartFigure {
     bool ok = false;
     double toWindowMs = 0;
@@ -80,9 +75,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: startup_bench PROGRAM FULL_FOLDER EMPTY_FOLDER\n");
         return 2;
     }
-    std::string program = windowsPath(argv[1]);
-    std::string full = windowsPath(argv[2]);
-    std::string empty = windowsPath(argv[3]);
+    std::string program = hostPathIfUnix(argv[1]);
+    std::string full = hostPathIfUnix(argv[2]);
+    std::string empty = hostPathIfUnix(argv[3]);
 
     std::vector<double> fullMs, emptyMs, fullBytes, emptyBytes;
     // One start of each first, not counted: it brings the program and the

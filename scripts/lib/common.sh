@@ -53,6 +53,13 @@ table_field() {
   cmake -DTABLE="$1" -DFIELD="$2" ${3+"-DNAME=$3"} -P "$root/cmake/table.cmake"
 }
 
+# pack_field FIELD [PACK]: a field of packaging/packs.tsv for the pack PACK,
+# or of every pack one a line, or one that follows from its tables (the
+# locale), as the build reads it.
+pack_field() {
+  cmake -DFIELD="$1" ${2+"-DNAME=$2"} -P "$root/packaging/pack_table.cmake"
+}
+
 # is_one_of WORD CHOICE...: whether WORD is one of the choices.
 is_one_of() {
   local word=$1 choice

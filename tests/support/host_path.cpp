@@ -7,3 +7,7 @@ std::string hostPath(const std::string& unixPath) {
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }
+
+std::string hostPathIfUnix(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? hostPath(path) : path;
+}

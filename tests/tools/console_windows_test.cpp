@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/windows_text.h"
 #include "tests/tools/tool_process.h"
 #include "tests/tools/tool_test_support.h"
 
@@ -31,26 +32,6 @@ constexpr SHORT kRows = 60;
 const std::string kName =
     "s\xC5\x82owa-\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0-"
     "\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB5\xCE\xB9\xCF\x82-\xE6\x97\xA5\xE6\x9C\xAC";
-
-std::string utf8(const std::wstring& wide) {
-    int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                     nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
-                        nullptr, nullptr);
-    return text;
-}
-
-// Windows' message for an error as std::system_category() gives it, in the
-// ANSI code page, read into UTF-8 with Windows' own conversions.
-std::string windowsMessage(int error) {
-    const std::string ansi = std::system_category().message(error);
-    std::wstring wide(ansi.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0],
-                            static_cast<int>(ansi.size()))));
-    return utf8(wide);
-}
 
 class ToolOnAConsole : public ToolTest {
   protected:
@@ -97,7 +78,7 @@ class ToolOnAConsole : public ToolTest {
             ReadConsoleOutputCharacterW(screen_, &line[0], kColumns, COORD{0, row}, &read);
             line.resize(read);
             line.erase(line.find_last_not_of(L' ') + 1);
-            if (!line.empty()) lines.push_back(utf8(line));
+            if (!line.empty()) lines.push_back(codePageOfWide(CP_UTF8, line));
         }
         return lines;
     }
@@ -131,7 +112,7 @@ TEST_F(ToolOnAConsole, ShowsErrorsWithTheNamesAndWindowsOwnMessagesAsTheyAre) {
     EXPECT_EQ(runOnConsole({"build", "--tsv", source.u8string(), "--out", missing.u8string()}), 1);
     EXPECT_THAT(screenLines(), Contains("wordquill-words build: " + source.u8string() +
                                         ": cannot be opened for reading: " +
-                                        windowsMessage(ERROR_FILE_NOT_FOUND)));
+                                        windowsMessageInUtf8(ERROR_FILE_NOT_FOUND)));
 }
 
 // Ctrl+C, which comes from the console, and the line the build says then.

@@ -10,25 +10,11 @@
 #include <string>
 #include <system_error>
 
+#include "tests/support/windows_text.h"
 #include "text/system_text.h"
 #include "text/utf8.h"
 
 namespace {
-
-// Windows' message as std::system_category() gives it, in the ANSI code
-// page, read with Windows' own conversion into UTF-8.
-std::string ansiMessageInUtf8(int error) {
-    const std::string ansi = std::system_category().message(error);
-    std::wstring wide(ansi.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0],
-                            static_cast<int>(ansi.size()))));
-    std::string utf8(wide.size() * 3, '\0');
-    utf8.resize(static_cast<std::size_t>(
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0],
-                            static_cast<int>(utf8.size()), nullptr, nullptr)));
-    return utf8;
-}
 
 TEST(WindowsSystemText, IsWindowsOwnMessageInUtf8) {
     if (const char* page = std::getenv("WORDQUILL_TEST_WINDOWS_CODE_PAGE")) {
@@ -37,7 +23,7 @@ TEST(WindowsSystemText, IsWindowsOwnMessageInUtf8) {
     for (int error : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
                       ERROR_SHARING_VIOLATION, ERROR_DISK_FULL, ERROR_ALREADY_EXISTS}) {
         const std::string text = errorText(std::error_code(error, std::system_category()));
-        EXPECT_EQ(text, ansiMessageInUtf8(error)) << error;
+        EXPECT_EQ(text, windowsMessageInUtf8(error)) << error;
         EXPECT_TRUE(isValidUtf8(text)) << error;
         EXPECT_FALSE(text.empty()) << error;
     }

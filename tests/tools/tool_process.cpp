@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include "tests/support/host_path.h"
+#include "tests/support/windows_text.h"
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -62,8 +63,11 @@ HANDLE openForChild(const fs::path& file, DWORD access, DWORD disposition) {
 
 bool launch(ToolProcess& tool, const std::vector<std::string>& command) {
     const std::string& program = command[0];
+    // The tests' UTF-8 in UTF-16, as a user's command line in any script
+    // reaches the tool.
     std::wstring commandLine;
-    for (const std::string& word : command) commandLine += L"\"" + wideText(word) + L"\" ";
+    for (const std::string& word : command)
+        commandLine += L"\"" + wideOfCodePage(CP_UTF8, word) + L"\" ";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -75,9 +79,9 @@ bool launch(ToolProcess& tool, const std::vector<std::string>& command) {
         onConsole ? tool.console : openForChild(tool.errFile, GENERIC_WRITE, CREATE_ALWAYS);
     // A console of its own, so that a test can send Ctrl+C to it alone; or
     // this one's, whose screen it writes on.
-    bool started = CreateProcessW(wideText(program).c_str(), &commandLine[0], nullptr, nullptr,
-                                  TRUE, onConsole ? 0 : CREATE_NEW_CONSOLE, nullptr, nullptr,
-                                  &startup, &tool.process);
+    bool started = CreateProcessW(wideOfCodePage(CP_UTF8, program).c_str(), &commandLine[0],
+                                  nullptr, nullptr, TRUE, onConsole ? 0 : CREATE_NEW_CONSOLE,
+                                  nullptr, nullptr, &startup, &tool.process);
     CloseHandle(startup.hStdInput);
     if (!onConsole) {
         CloseHandle(startup.hStdOutput);
@@ -196,16 +200,6 @@ void stopTool(ToolProcess& tool, const Stop& stop) {
 
 #endif
 
-#ifdef _WIN32
-std::wstring wideText(const std::string& utf8) {
-    int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], length);
-    return text;
-}
-#endif
-
 std::string toolProgram() {
 #ifdef _WIN32
     return hostPath(WORDQUILL_WORDS_PROGRAM_FILE);
@@ -238,14 +232,15 @@ bool start(ToolProcess& tool, const std::vector<std::string>& command, const fs:
         tool.pauseFile = scratch / (run + ".paused");
         std::string setting = pausePoint + ":" + tool.pauseFile.u8string();
 #ifdef _WIN32
-        SetEnvironmentVariableW(wideText(kPauseVariable).c_str(), wideText(setting).c_str());
+        SetEnvironmentVariableW(wideOfCodePage(CP_UTF8, kPauseVariable).c_str(),
+                                wideOfCodePage(CP_UTF8, setting).c_str());
 #else
         setenv(kPauseVariable, setting.c_str(), 1);
 #endif
     }
     tool.running = launch(tool, command);
 #ifdef _WIN32
-    SetEnvironmentVariableW(wideText(kPauseVariable).c_str(), nullptr);
+    SetEnvironmentVariableW(wideOfCodePage(CP_UTF8, kPauseVariable).c_str(), nullptr);
 #else
     unsetenv(kPauseVariable);
 #endif

@@ -76,12 +76,6 @@ ToolRun runToolProcess(const std::vector<std::string>& args, const std::filesyst
 // The tool's executable, as this test names it to the system.
 std::string toolProgram();
 
-#ifdef _WIN32
-// The tests' UTF-8 in Windows' UTF-16: the command line the tool is started
-// with, as a user's in any script reaches it.
-std::wstring wideText(const std::string& utf8);
-#endif
-
 #ifndef _WIN32
 // Starts command (its first word a program, found on the PATH, such as one
 // that starts the tool in its own way) as startTool starts the tool, with its

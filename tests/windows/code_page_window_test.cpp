@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "res/resource_ids.h"
+#include "tests/support/windows_text.h"
 #include "tests/windows/dictd_source.h"
 #include "tests/windows/program_harness.h"
 #include "tests/windows/test_folder.h"
@@ -47,27 +48,14 @@ bool readCase(PackCase& pack) {
            pack.packCodePage != 0 && pack.windowsCodePage != 0;
 }
 
-std::wstring decode(UINT codePage, const std::string& bytes) {
-    if (bytes.empty()) return std::wstring();
-    int size = static_cast<int>(bytes.size());
-    int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes.data(), size, &wide[0], length);
-    return wide;
-}
-
 // The line in codePage when that holds every character of it as itself.
 bool encodeWhole(UINT codePage, const std::wstring& line, std::string& bytes) {
     int size = static_cast<int>(line.size());
     if (codePage == CP_UTF8) {
         // UTF-8 holds every character; Windows takes neither flags nor a
         // default character for it.
-        int length =
-            WideCharToMultiByte(CP_UTF8, 0, line.data(), size, nullptr, 0, nullptr, nullptr);
-        if (length <= 0) return false;
-        bytes.assign(static_cast<std::size_t>(length), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, line.data(), size, &bytes[0], length, nullptr, nullptr);
-        return decode(CP_UTF8, bytes) == line;
+        bytes = codePageOfWide(CP_UTF8, line);
+        return !bytes.empty() && wideOfCodePage(CP_UTF8, bytes) == line;
     }
     BOOL usedDefault = FALSE;
     int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, line.data(), size, nullptr, 0,
@@ -76,7 +64,7 @@ bool encodeWhole(UINT codePage, const std::wstring& line, std::string& bytes) {
     bytes.assign(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, line.data(), size, &bytes[0], length,
                         nullptr, &usedDefault);
-    return !usedDefault && decode(codePage, bytes) == line;
+    return !usedDefault && wideOfCodePage(codePage, bytes) == line;
 }
 
 std::vector<std::wstring> splitLines(const std::wstring& text, const std::wstring& lineBreak) {
@@ -99,22 +87,13 @@ bool isBlank(const std::wstring& line) {
 std::vector<std::wstring> showableLines(const std::string& utf8, UINT packCodePage,
                                         UINT windowsCodePage) {
     std::vector<std::wstring> shown;
-    for (std::wstring line : splitLines(decode(CP_UTF8, utf8), L"\n")) {
+    for (std::wstring line : splitLines(wideOfCodePage(CP_UTF8, utf8), L"\n")) {
         if (!line.empty() && line.back() == L'\r') line.pop_back();
         std::string bytes;
         if (!isBlank(line) && encodeWhole(packCodePage, line, bytes))
-            shown.push_back(decode(windowsCodePage, bytes));
+            shown.push_back(wideOfCodePage(windowsCodePage, bytes));
     }
     return shown;
-}
-
-std::string toUtf8(const std::wstring& wide) {
-    int size = static_cast<int>(wide.size());
-    int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    if (length > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, &utf8[0], length, nullptr, nullptr);
-    return utf8;
 }
 
 // want's lines are lines of have, in the same order.
@@ -125,10 +104,11 @@ testing::AssertionResult holdsInOrder(const std::vector<std::wstring>& have,
         while (at < have.size() && have[at] != line) ++at;
         if (at == have.size()) {
             std::string shown;
-            for (const std::wstring& other : have) shown += "\n  " + toUtf8(other);
-            return testing::AssertionFailure() << "the meaning box lacks the source's line \""
-                                               << toUtf8(line) << "\" (or has it out of order); "
-                                               << "it shows:" << shown;
+            for (const std::wstring& other : have) shown += "\n  " + codePageOfWide(CP_UTF8, other);
+            return testing::AssertionFailure()
+                   << "the meaning box lacks the source's line \"" << codePageOfWide(CP_UTF8, line)
+                   << "\" (or has it out of order); "
+                   << "it shows:" << shown;
         }
         ++at;
     }
@@ -156,7 +136,7 @@ class PackWindow : public testing::Test {
         ASSERT_TRUE(readDictdDefinitions(hostPath(pack_.source), pack_.word, definitions_, error))
             << error;
         ASSERT_FALSE(definitions_.empty()) << pack_.source << " has no entry " << pack_.word;
-        for (const std::string& text : definitions_) source_ += decode(CP_UTF8, text);
+        for (const std::string& text : definitions_) source_ += wideOfCodePage(CP_UTF8, text);
     }
     void TearDown() override { stopProgram(program_); }
 

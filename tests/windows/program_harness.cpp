@@ -1,27 +1,9 @@
 #include "tests/windows/program_harness.h"
 
+#include "tests/support/windows_text.h"
 #include "tests/windows/test_folder.h"
 
 namespace {
-
-std::wstring toWide(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
-}
-
-std::string fromWide(const std::wstring& wide) {
-    if (wide.empty()) return std::string();
-    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                     0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
-                        nullptr, nullptr);
-    return text;
-}
 
 struct WindowSearch {
     DWORD processId;
@@ -71,15 +53,16 @@ RunningProgram::~RunningProgram() {
 
 bool startProgramFile(RunningProgram& program, const std::string& programFile,
                       const std::string& folder, const std::string& arguments, WORD showCommand) {
-    return startProgramFile(program, programFile, toWide(folder), arguments, showCommand);
+    return startProgramFile(program, programFile, wideOfCodePage(CP_ACP, folder), arguments,
+                            showCommand);
 }
 
 bool startProgramFile(RunningProgram& program, const std::string& programFile,
                       const std::wstring& folder, const std::string& arguments, WORD showCommand) {
     stopProgram(program);
-    const std::wstring path = toWide(programFile);
+    const std::wstring path = wideOfCodePage(CP_ACP, programFile);
     std::wstring commandLine = L"\"" + path + L"\"";
-    if (!arguments.empty()) commandLine += L" " + toWide(arguments);
+    if (!arguments.empty()) commandLine += L" " + wideOfCodePage(CP_ACP, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -162,7 +145,7 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 }
 
 std::string windowText(HWND window) {
-    return fromWide(wideWindowText(window));
+    return codePageOfWide(CP_ACP, wideWindowText(window));
 }
 
 std::wstring wideWindowText(HWND window) {
@@ -175,7 +158,7 @@ std::wstring wideWindowText(HWND window) {
 }
 
 void setWindowText(HWND window, const std::string& text) {
-    std::wstring wide = toWide(text);
+    std::wstring wide = wideOfCodePage(CP_ACP, text);
     SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
@@ -188,7 +171,7 @@ std::vector<std::string> listBoxItems(HWND list) {
         LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i),
                                       reinterpret_cast<LPARAM>(&item[0]));
         item.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
-        items.push_back(fromWide(item));
+        items.push_back(codePageOfWide(CP_ACP, item));
     }
     return items;
 }
