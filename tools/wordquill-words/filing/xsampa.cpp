@@ -4,17 +4,14 @@
 #include <array>
 
 #include "text/numbers.h"
+#include "text/sorted_rows.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
 namespace {
 
 const XsampaSpelling* spellingOf(char32_t character) {
-    const XsampaSpelling* end = kXsampaSpellings + kXsampaSpellingCount;
-    const XsampaSpelling* found = std::lower_bound(
-        kXsampaSpellings, end, character,
-        [](const XsampaSpelling& spelling, char32_t c) { return spelling.character < c; });
-    return found != end && found->character == character ? found : nullptr;
+    return findRow(kXsampaSpellings, kXsampaSpellingCount, character);
 }
 
 // The symbols by their first byte, longest first, for the longest match.
