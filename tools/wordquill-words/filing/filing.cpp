@@ -9,8 +9,8 @@
 #include "filing/pronunciation.h"
 #include "sources/source_limits.h"
 #include "store/byte_order.h"
-#include "text/control_bytes.h"
 #include "store/load_limits.h"
+#include "text/control_bytes.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
 #include "text/unicode_letters.h"
@@ -191,31 +191,24 @@ bool mergeEqualWords(LetterList& list, FilingCounts& counts, const Conversion& c
     LetterList merged;
     merged.reserve(list.size());
     MeaningRun run;
-    std::size_t runBytes = 0;  // the merged entry's, its word and meanings and their separators
     auto finish = [&] {
         if (merged.empty()) return true;
-        finishRun(run, merged.back().meaning);
-        if (runBytes <= kMaxEntryBytes) return true;
-        problem = "the entries of the word " + printableWord(merged.back().word) +
-                  " take more than " + describeBytes(kMaxEntryBytes) + " merged into one" +
-                  asWritten(conversion);
+        Entry& last = merged.back();
+        finishRun(run, last.meaning);
+        if (last.word.size() + last.meaning.size() <= kMaxEntryBytes) return true;
+        problem = "the entries of the word " + printableWord(last.word) + " take more than " +
+                  describeBytes(kMaxEntryBytes) + " merged into one" + asWritten(conversion);
         return false;
     };
     for (Entry& entry : list) {
         if (merged.empty() || merged.back().word != entry.word) {
             if (!finish()) return false;
-            runBytes = entry.word.size() + entry.meaning.size();
             addPart(run, entry.meaning);
             merged.push_back(Entry{std::move(entry.word), {}});
             continue;
         }
         ++counts.merged;
-        std::size_t bytes = entry.meaning.size() + kMeaningSeparator.size();
-        if (addPart(run, entry.meaning)) {
-            runBytes += bytes;
-        } else {
-            ++counts.repeatsDropped;
-        }
+        if (!addPart(run, entry.meaning)) ++counts.repeatsDropped;
     }
     if (!finish()) return false;
     list = std::move(merged);
