@@ -5,6 +5,7 @@
 
 #include "text/numbers.h"
 #include "text/sorted_rows.h"
+#include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
@@ -156,7 +157,7 @@ std::string xsampaKey(const std::vector<bool>& used) {
         const XsampaSymbol& symbol = kXsampaSymbols[i];
         char32_t first = 0;
         decodeUtf8(symbol.ipa, 0, first);
-        bool diacritic = first >= 0x0300 && first <= 0x036F;
+        bool diacritic = isCombiningMark(first);
         key += std::string(symbol.symbol) + "\t" + (diacritic ? "\xE2\x97\x8C" : "") + symbol.ipa +
                "\t" + symbol.name + "\n";
     }
