@@ -13,22 +13,15 @@
 #include "text/control_bytes.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
+#include "text/replaced_text.h"
 #include "text/unicode_letters.h"
 
 namespace {
 
 void replaceHashes(std::string& field, std::size_t& replaced) {
-    std::size_t at = field.find('#');
-    if (at == std::string::npos) return;
+    if (field.find('#') == std::string::npos) return;
     std::string result;
-    std::size_t from = 0;
-    for (; at != std::string::npos; at = field.find('#', from)) {
-        result.append(field, from, at - from);
-        result += kHashReplacement;
-        from = at + 1;
-        ++replaced;
-    }
-    result.append(field, from, std::string::npos);
+    replaced += appendReplaced(field, "#", kHashReplacement, result);
     field = std::move(result);
 }
 
