@@ -38,14 +38,19 @@ void countSkipped(const std::string& typed, FilingCounts& counts) {
         skipped.examples.push_back(typed);
 }
 
+// meaning opened by a line of spelling; an empty meaning is spelling alone,
+// with no line break after it.
+std::string openedBy(const std::string& spelling, const std::string& meaning) {
+    return meaning.empty() ? spelling : spelling + "\r\n" + meaning;
+}
+
 // The meaning of a synonym opens with the headword of the entry it shares it
 // with, unless the two are typed alike.
 std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
                              std::string meaning) {
     Headword headword = normaliseHeadword(owner);
     if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
-    // An empty meaning is the headword alone, with no line break after it.
-    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+    return openedBy(headword.spelling, meaning);
 }
 
 // The meaning of a respelled headword opens with the source's spelling.
@@ -54,7 +59,7 @@ std::string meaningFor(const Headword& headword, std::string meaning) {
     // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
     // is the same under "zine" and "'zine", and merges as one.
     if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
-    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+    return openedBy(headword.spelling, meaning);
 }
 
 // Keeps the first folded headword of each first letter, up to kFoldedExamples,
