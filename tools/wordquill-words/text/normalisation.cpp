@@ -143,6 +143,10 @@ bool startsComposition(char32_t character) {
     // before it and nothing that composing changes.
     if (character < 0x300) return true;
     if (combiningClass(character) != 0 || isCompositionSecond(character)) return false;
+    // A starter without a decomposition is its own, and composes into itself.
+    if (!isSyllable(character) &&
+        findRow(kCanonicalDecompositions, kCanonicalDecompositionCount, character) == nullptr)
+        return true;
     std::u32string alone(1, character);
     std::u32string decomposed = normalised(alone, NormalForm::kNfd);
     return combiningClass(decomposed[0]) == 0 && !isCompositionSecond(decomposed[0]) &&
