@@ -9,26 +9,19 @@
 #include "filing/pronunciation.h"
 #include "sources/source_limits.h"
 #include "store/byte_order.h"
-#include "text/control_bytes.h"
 #include "store/load_limits.h"
+#include "text/control_bytes.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
+#include "text/replaced_text.h"
 #include "text/unicode_letters.h"
 
 namespace {
 
 void replaceHashes(std::string& field, std::size_t& replaced) {
-    std::size_t at = field.find('#');
-    if (at == std::string::npos) return;
+    if (field.find('#') == std::string::npos) return;
     std::string result;
-    std::size_t from = 0;
-    for (; at != std::string::npos; at = field.find('#', from)) {
-        result.append(field, from, at - from);
-        result += kHashReplacement;
-        from = at + 1;
-        ++replaced;
-    }
-    result.append(field, from, std::string::npos);
+    replaced += appendReplaced(field, "#", kHashReplacement, result);
     field = std::move(result);
 }
 
@@ -45,14 +38,19 @@ void countSkipped(const std::string& typed, FilingCounts& counts) {
         skipped.examples.push_back(typed);
 }
 
+// meaning opened by a line of spelling; an empty meaning is spelling alone,
+// with no line break after it.
+std::string openedBy(const std::string& spelling, const std::string& meaning) {
+    return meaning.empty() ? spelling : spelling + "\r\n" + meaning;
+}
+
 // The meaning of a synonym opens with the headword of the entry it shares it
 // with, unless the two are typed alike.
 std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
                              std::string meaning) {
     Headword headword = normaliseHeadword(owner);
     if (synonym.typed == headword.typed || opensWith(meaning, headword.spelling)) return meaning;
-    // An empty meaning is the headword alone, with no line break after it.
-    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+    return openedBy(headword.spelling, meaning);
 }
 
 // The meaning of a respelled headword opens with the source's spelling.
@@ -61,7 +59,7 @@ std::string meaningFor(const Headword& headword, std::string meaning) {
     // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
     // is the same under "zine" and "'zine", and merges as one.
     if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
-    return meaning.empty() ? headword.spelling : headword.spelling + "\r\n" + meaning;
+    return openedBy(headword.spelling, meaning);
 }
 
 // Keeps the first folded headword of each first letter, up to kFoldedExamples,
@@ -191,31 +189,24 @@ bool mergeEqualWords(LetterList& list, FilingCounts& counts, const Conversion& c
     LetterList merged;
     merged.reserve(list.size());
     MeaningRun run;
-    std::size_t runBytes = 0;  // the merged entry's, its word and meanings and their separators
     auto finish = [&] {
         if (merged.empty()) return true;
-        finishRun(run, merged.back().meaning);
-        if (runBytes <= kMaxEntryBytes) return true;
-        problem = "the entries of the word " + printableWord(merged.back().word) +
-                  " take more than " + describeBytes(kMaxEntryBytes) + " merged into one" +
-                  asWritten(conversion);
+        Entry& last = merged.back();
+        finishRun(run, last.meaning);
+        if (last.word.size() + last.meaning.size() <= kMaxEntryBytes) return true;
+        problem = "the entries of the word " + printableWord(last.word) + " take more than " +
+                  describeBytes(kMaxEntryBytes) + " merged into one" + asWritten(conversion);
         return false;
     };
     for (Entry& entry : list) {
         if (merged.empty() || merged.back().word != entry.word) {
             if (!finish()) return false;
-            runBytes = entry.word.size() + entry.meaning.size();
             addPart(run, entry.meaning);
             merged.push_back(Entry{std::move(entry.word), {}});
             continue;
         }
         ++counts.merged;
-        std::size_t bytes = entry.meaning.size() + kMeaningSeparator.size();
-        if (addPart(run, entry.meaning)) {
-            runBytes += bytes;
-        } else {
-            ++counts.repeatsDropped;
-        }
+        if (!addPart(run, entry.meaning)) ++counts.repeatsDropped;
     }
     if (!finish()) return false;
     list = std::move(merged);

@@ -1,23 +1,9 @@
 #include "filing/repairs.h"
 
 #include "sources/pronunciation_span.h"
+#include "text/replaced_text.h"
 
 namespace {
-
-// Replaces from by to in text[begin, end), left to right; returns how often.
-std::size_t replaceIn(std::string_view text, const Repair& repair, std::string& out) {
-    std::size_t made = 0;
-    std::size_t at = 0;
-    for (std::size_t found = text.find(repair.from); found != std::string_view::npos;
-         found = text.find(repair.from, at)) {
-        out.append(text, at, found - at);
-        out += repair.to;
-        at = found + repair.from.size();
-        ++made;
-    }
-    out.append(text, at, std::string_view::npos);
-    return made;
-}
 
 // The repair made in one line, outside its pronunciations.
 std::size_t repairLine(std::string_view line, const Repair& repair, std::string& out) {
@@ -25,11 +11,11 @@ std::size_t repairLine(std::string_view line, const Repair& repair, std::string&
     std::size_t at = 0;
     PronunciationSpan span;
     for (std::size_t from = 0; findPronunciation(line, from, span); from = span.end) {
-        made += replaceIn(line.substr(at, span.begin - at), repair, out);
+        made += appendReplaced(line.substr(at, span.begin - at), repair.from, repair.to, out);
         out.append(line, span.begin, span.end - span.begin);
         at = span.end;
     }
-    return made + replaceIn(line.substr(at), repair, out);
+    return made + appendReplaced(line.substr(at), repair.from, repair.to, out);
 }
 
 // The repair made in text[begin, end), line by line.

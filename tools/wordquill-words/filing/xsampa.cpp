@@ -4,17 +4,15 @@
 #include <array>
 
 #include "text/numbers.h"
+#include "text/sorted_rows.h"
+#include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
 namespace {
 
 const XsampaSpelling* spellingOf(char32_t character) {
-    const XsampaSpelling* end = kXsampaSpellings + kXsampaSpellingCount;
-    const XsampaSpelling* found = std::lower_bound(
-        kXsampaSpellings, end, character,
-        [](const XsampaSpelling& spelling, char32_t c) { return spelling.character < c; });
-    return found != end && found->character == character ? found : nullptr;
+    return findRow(kXsampaSpellings, kXsampaSpellingCount, character);
 }
 
 // The symbols by their first byte, longest first, for the longest match.
@@ -159,7 +157,7 @@ std::string xsampaKey(const std::vector<bool>& used) {
         const XsampaSymbol& symbol = kXsampaSymbols[i];
         char32_t first = 0;
         decodeUtf8(symbol.ipa, 0, first);
-        bool diacritic = first >= 0x0300 && first <= 0x036F;
+        bool diacritic = isCombiningMark(first);
         key += std::string(symbol.symbol) + "\t" + (diacritic ? "\xE2\x97\x8C" : "") + symbol.ipa +
                "\t" + symbol.name + "\n";
     }

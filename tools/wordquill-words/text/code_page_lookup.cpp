@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/sorted_rows.h"
+
 const CodePageTable* findCodePageTable(unsigned number) {
     const CodePageTable* end = kCodePageTables + kCodePageTableCount;
     const CodePageTable* table =
@@ -27,11 +29,8 @@ bool appendHeldBytes(const CodePageTable& table, char32_t character, std::string
         out += static_cast<char>(character);
         return true;
     }
-    const CodePagePair* end = table.pairs + table.pairCount;
-    const CodePagePair* pair =
-        std::lower_bound(table.pairs, end, character,
-                         [](const CodePagePair& p, char32_t c) { return p.character < c; });
-    if (pair == end || pair->character != character) return false;
+    const CodePagePair* pair = findRow(table.pairs, table.pairCount, character);
+    if (pair == nullptr) return false;
     appendPairBytes(pair->bytes, out);
     return true;
 }

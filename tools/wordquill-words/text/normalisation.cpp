@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/normalisation_tables.h"
+#include "text/sorted_rows.h"
 #include "text/utf8.h"
 
 namespace {
@@ -46,21 +47,12 @@ char32_t composeSyllable(char32_t first, char32_t second) {
     return 0;
 }
 
-const Decomposition* findDecomposition(const Decomposition* rows, std::size_t count, char32_t c) {
-    const Decomposition* end = rows + count;
-    const Decomposition* row = std::lower_bound(
-        rows, end, c, [](const Decomposition& r, char32_t code) { return r.character < code; });
-    return row != end && row->character == c ? row : nullptr;
-}
-
 void appendDecomposed(char32_t c, bool compatibility, std::u32string& out) {
     if (decomposeSyllable(c, out)) return;
     const Decomposition* row =
-        compatibility
-            ? findDecomposition(kCompatibilityDecompositions, kCompatibilityDecompositionCount, c)
-            : nullptr;
-    if (row == nullptr)
-        row = findDecomposition(kCanonicalDecompositions, kCanonicalDecompositionCount, c);
+        compatibility ? findRow(kCompatibilityDecompositions, kCompatibilityDecompositionCount, c)
+                      : nullptr;
+    if (row == nullptr) row = findRow(kCanonicalDecompositions, kCanonicalDecompositionCount, c);
     if (row == nullptr) {
         out += c;
         return;
@@ -132,13 +124,8 @@ bool isCompositionSecond(char32_t c) {
 }  // namespace
 
 unsigned combiningClass(char32_t character) {
-    const CombiningClassRun* end = kCombiningClasses + kCombiningClassRunCount;
-    const CombiningClassRun* run =
-        std::upper_bound(kCombiningClasses, end, character,
-                         [](char32_t c, const CombiningClassRun& r) { return c < r.first; });
-    if (run == kCombiningClasses) return 0;
-    --run;
-    return character <= run->last ? run->combiningClass : 0;
+    const CombiningClassRun* run = findRun(kCombiningClasses, kCombiningClassRunCount, character);
+    return run != nullptr ? run->combiningClass : 0;
 }
 
 std::u32string normalised(std::u32string_view text, NormalForm form) {
@@ -156,6 +143,10 @@ bool startsComposition(char32_t character) {
     // before it and nothing that composing changes.
     if (character < 0x300) return true;
     if (combiningClass(character) != 0 || isCompositionSecond(character)) return false;
+    // A starter without a decomposition is its own, and composes into itself.
+    if (!isSyllable(character) &&
+        findRow(kCanonicalDecompositions, kCanonicalDecompositionCount, character) == nullptr)
+        return true;
     std::u32string alone(1, character);
     std::u32string decomposed = normalised(alone, NormalForm::kNfd);
     return combiningClass(decomposed[0]) == 0 && !isCompositionSecond(decomposed[0]) &&

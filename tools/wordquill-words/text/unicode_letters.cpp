@@ -1,8 +1,8 @@
 #include "text/unicode_letters.h"
 
-#include <algorithm>
 #include <iterator>
 
+#include "text/sorted_rows.h"
 #include "text/unicode_tables.h"
 #include "text/utf8.h"
 
@@ -28,19 +28,6 @@ const BaseLetters kPlainForms[] = {
     {0x2032, {'\''}},     {0x2033, {'"'}},      {0x2044, {'/'}},  // fraction slash
     {0x2212, {'-'}},                                              // minus sign
 };
-
-template <typename Row>
-const Row* findRow(const Row* rows, std::size_t count, char32_t character) {
-    const Row* end = rows + count;
-    const Row* row = std::lower_bound(rows, end, character,
-                                      [](const Row& r, char32_t c) { return r.character < c; });
-    return row != end && row->character == character ? row : nullptr;
-}
-
-template <typename Row, std::size_t N>
-const Row* findRow(const Row (&rows)[N], char32_t character) {
-    return findRow(rows, N, character);
-}
 
 std::u32string_view lettersOf(const BaseLetters& row) {
     std::size_t count = 0;
@@ -76,16 +63,13 @@ std::string lowerCaseText(std::string_view utf8) {
 
 std::u32string_view baseLetters(char32_t character) {
     if (character < 0x80) return {};
-    if (const BaseLetters* row = findRow(kPlainForms, character)) return lettersOf(*row);
+    if (const BaseLetters* row = findRow(kPlainForms, std::size(kPlainForms), character))
+        return lettersOf(*row);
     if (const BaseLetters* row = findRow(kBaseLetters, kBaseLetterCount, character))
         return lettersOf(*row);
     return {};
 }
 
 bool isCombiningMark(char32_t character) {
-    const CodePointRun* end = kCombiningMarks + kCombiningMarkRunCount;
-    const CodePointRun* run =
-        std::upper_bound(kCombiningMarks, end, character,
-                         [](char32_t c, const CodePointRun& r) { return c < r.first; });
-    return run != kCombiningMarks && character <= (run - 1)->last;
+    return findRun(kCombiningMarks, kCombiningMarkRunCount, character) != nullptr;
 }

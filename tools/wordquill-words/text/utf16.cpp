@@ -17,6 +17,11 @@ bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// The character a high and a low surrogate stand for together.
+char32_t pairedCharacter(char32_t high, char32_t low) {
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
 }  // namespace
 
 TextForm textFormOf(std::string_view bytes) {
@@ -48,7 +53,7 @@ bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::size_t maxBytes, s
     for (; at + 1 < bytes.size(); at += 2) {
         char32_t unit = unitAt(at);
         if (isHighSurrogate(unit) && at + 3 < bytes.size() && isLowSurrogate(unitAt(at + 2))) {
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (unitAt(at + 2) - 0xDC00);
+            unit = pairedCharacter(unit, unitAt(at + 2));
             at += 2;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
             unit = kReplacementCharacter;
@@ -66,7 +71,7 @@ std::string utf8OfUnits(std::u16string_view units) {
     for (std::size_t at = 0; at < units.size(); ++at) {
         char32_t unit = units[at];
         if (isHighSurrogate(unit) && at + 1 < units.size() && isLowSurrogate(units[at + 1])) {
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00);
+            unit = pairedCharacter(unit, units[at + 1]);
             ++at;
         }
         appendUtf8(unit, text);  // a lone surrogate as ED A0 80 to ED BF BF
