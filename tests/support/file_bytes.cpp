@@ -4,6 +4,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <winioctl.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -11,6 +17,36 @@ void writeBytes(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeSparse(const fs::path& file, std::string_view start, std::uintmax_t size) {
+    writeBytes(file, start);
+#ifdef _WIN32
+    // Not fs::resize_file: MinGW's ftruncate refuses to grow a file past the
+    // free space of its disk, though the new bytes take none.
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw fs::filesystem_error(
+            "cannot open to extend", file,
+            std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+    // Without it NTFS allocates the zero bytes; a file system without sparse
+    // files allocates them anyway, so its failure is no failure here.
+    DWORD returned = 0;
+    DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool extended =
+        SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (!extended)
+        throw fs::filesystem_error(
+            "cannot extend", file,
+            std::error_code(static_cast<int>(error), std::system_category()));
+#else
+    fs::resize_file(file, size);
+#endif
 }
 
 std::string readBytes(const fs::path& file) {

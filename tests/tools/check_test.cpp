@@ -110,15 +110,13 @@ const UnloadableCase kUnloadable[] = {
     // are sparse files, which take no disk.
     {"OneByteMoreThanTheProgramIsSureToLoad",
      [](const fs::path& file) {
-         writeBytes(file, "m#a word file that goes on#");
-         fs::resize_file(file, kMostWordFileBytes + 1);
+         writeSparse(file, "m#a word file that goes on#", kMostWordFileBytes + 1);
      },
      "m.txt: holds 536870913 bytes, more than the 512 MiB the program is sure to load: the "
      "program may stop with \"Importing Words Failed\""},
     {"FiveGigabytes",
      [](const fs::path& file) {
-         writeBytes(file, "m#a word file that goes on#");
-         fs::resize_file(file, std::uintmax_t{5} << 30);
+         writeSparse(file, "m#a word file that goes on#", std::uintmax_t{5} << 30);
      },
      "m.txt: holds 5368709120 bytes, more than the 512 MiB"},
     // Tiny entries cost the program far more than their bytes.
@@ -227,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ToolTest, CheckReadsAFileOfTheMostBytesTheProgramIsSureToLoad) {
     writeEmptyWordFiles(folder_ / "words", 'm');
     const fs::path file = folder_ / "words" / "m.txt";
-    writeBytes(file, "m#a word file that goes on#");
-    fs::resize_file(file, kMostWordFileBytes);
+    writeSparse(file, "m#a word file that goes on#", kMostWordFileBytes);
     ToolRun run = runTool({"check", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.out, HasSubstr("\nm.txt: 1 entry\n  incomplete tail: 536870885 bytes after the "

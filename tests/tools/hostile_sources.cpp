@@ -30,13 +30,6 @@ constexpr std::size_t kHugeText = 10 * kMiB;
 // Entries pointing at one huge text: twice as many as the bound allows.
 constexpr int kManyEntries = 100;
 
-// start, then zero bytes up to size: a sparse file, made at once and taking
-// no disk.
-void writeSparse(const fs::path& file, const std::string& start, std::uintmax_t size) {
-    writeBytes(file, start);
-    fs::resize_file(file, size);
-}
-
 // A gzip file that inflates to 4 GiB of zeros, yet holds about 4 MB: gzip
 // members back to back read as one stream, and 1 MiB of zeros deflates to
 // about 1 KB.
