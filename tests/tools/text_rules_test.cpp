@@ -288,6 +288,47 @@ TEST(Numbers, ParseOnlyAWholeUnsignedNumberThatFits) {
     EXPECT_FALSE(parseNumber("4294967296", narrow));
 }
 
+// What stands between "&#" and ";" of a character reference.
+TEST(Numbers, ReadTheCharacterOfANumericReference) {
+    struct Case {
+        const char* digits;
+        char32_t character;  // 0: no character
+    };
+    const Case cases[] = {
+        {"124", U'|'},
+        {"x7c", U'|'},
+        {"X7C", U'|'},
+        {"0124", U'|'},
+        {"xD7FF", 0xD7FF},
+        {"xE000", 0xE000},
+        {"x10FFFF", 0x10FFFF},
+        {"1114111", 0x10FFFF},
+        // Past the last character.
+        {"x110000", 0},
+        {"1114112", 0},
+        {"x100000000", 0},
+        // A word file is text.
+        {"0", 0},
+        {"x0", 0},
+        // Surrogates are no characters on their own.
+        {"xD800", 0},
+        {"xDFFF", 0},
+        {"55296", 0},
+        // Not a number.
+        {"", 0},
+        {"x", 0},
+        {"x-1", 0},
+        {"1a", 0},
+        {"x 7c", 0},
+        {"#124", 0},
+    };
+    for (const Case& c : cases) {
+        char32_t character = U'?';
+        EXPECT_EQ(parseCharacterNumber(c.digits, character), c.character != 0) << c.digits;
+        EXPECT_EQ(character, c.character != 0 ? c.character : U'?') << c.digits;
+    }
+}
+
 TEST(Numbers, WriteAByteAsTwoUpperCaseHexDigits) {
     EXPECT_EQ(hexDigits(0x00), "00");
     EXPECT_EQ(hexDigits(0x0A), "0A");

@@ -92,6 +92,7 @@ TEST(Xsampa, WritesPronunciationsInTheChartsSymbols) {
          "l\"eInd_0"},
         {"\xCB\x88ts\xCE\xB5", "\"tsE"},                   // Greek ε for ɛ
         {"a &#124; b &#x7c;&#x7C;", "a | b ||"},           // character references
+        {"a&#xD800;b", "a&_0xD800;b"},                     // a surrogate is none
         {"k\xC9\xAF\xE1\xB5\x9D", "kM"},                   // ɯᵝ: no symbol for the compression
         {"mu\xE1\xB6\xA6l\xC9\x9b\xCA\xB7", "mu(I)lE_w"},  // slight vowels, as optional ones
         // ASCII as it is: the sources write some X-SAMPA themselves.

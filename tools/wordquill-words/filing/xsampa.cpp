@@ -39,15 +39,7 @@ std::size_t characterReference(std::string_view text, std::size_t at, char32_t& 
     if (text.substr(at, 2) != "&#") return 0;
     std::size_t end = text.find(';', at + 2);
     if (end == std::string_view::npos || end - at > 10) return 0;
-    std::string_view number = text.substr(at + 2, end - at - 2);
-    int base = 10;
-    if (!number.empty() && (number[0] == 'x' || number[0] == 'X')) {
-        number.remove_prefix(1);
-        base = 16;
-    }
-    unsigned long value = 0;
-    if (!parseNumber(number, value, base) || value == 0 || value > 0x10FFFF) return 0;
-    character = static_cast<char32_t>(value);
+    if (!parseCharacterNumber(text.substr(at + 2, end - at - 2), character)) return 0;
     return end + 1 - at;
 }
 

@@ -54,20 +54,6 @@ bool isNameByte(char c) {
            c == '_' || c == ':' || c == '.';
 }
 
-bool decodeNumber(std::string_view digits, char32_t& character) {
-    int base = 10;
-    if (!digits.empty() && (digits[0] == 'x' || digits[0] == 'X')) {
-        base = 16;
-        digits.remove_prefix(1);
-    }
-    std::uint32_t value = 0;
-    if (!parseNumber(digits, value, base) || value > 0x10FFFF) return false;
-    // No NUL (a word file is text) and no surrogate (no character on its own).
-    if (value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return false;
-    character = value;
-    return true;
-}
-
 // Collects the visible text, owing line breaks and collapsed spaces until
 // the next visible byte so that none are left at the ends.
 struct TextSink {
@@ -221,7 +207,7 @@ std::size_t decodeEntity(std::string_view text, std::string& out) {
     char32_t character = 0;
     bool known = false;
     if (name[0] == '#') {
-        known = decodeNumber(name.substr(1), character);
+        known = parseCharacterNumber(name.substr(1), character);
     } else {
         for (std::size_t i = 0; !known && i < sizeof kLatin1Names / sizeof kLatin1Names[0]; ++i) {
             known = name == kLatin1Names[i];

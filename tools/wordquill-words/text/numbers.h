@@ -15,5 +15,11 @@ bool parseNumber(std::string_view text, Number& number, int base = 10) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+// The character a numeric character reference names, given what stands
+// between its "&#" and ";": decimal digits, or "x" or "X" then hex digits.
+// False for anything else, for NUL (a word file is text), for a surrogate
+// (no character on its own) and past U+10FFFF.
+bool parseCharacterNumber(std::string_view digits, char32_t& character);
+
 // byte as two upper-case hex digits: "E9".
 std::string hexDigits(unsigned char byte);
