@@ -46,9 +46,12 @@ build_tree() {
   return 1
 }
 
+# The benchmarks are built with the native and Windows trees, not run
+# (scripts/bench.sh runs them): a change that stops them compiling or
+# linking shows here.
 stage_native() {
   echo "== native build and tests"
-  build_tree native "$build/native" && count_ctest native "$build/native"
+  build_tree native "$build/native" -DWORDQUILL_BENCH=ON && count_ctest native "$build/native"
 }
 
 stage_sanitize() {
@@ -89,7 +92,7 @@ stage_fuzz() {
 # compared with.
 stage_windows() {
   echo "== Windows build and tests under Wine"
-  build_tree windows "$build/windows" "$windows_toolchain" \
+  build_tree windows "$build/windows" "$windows_toolchain" -DWORDQUILL_BENCH=ON \
     -DWORDQUILL_NATIVE_WORDS_TOOL="$build/native/tools/wordquill-words/wordquill-words" &&
     count_ctest windows "$build/windows"
 }
