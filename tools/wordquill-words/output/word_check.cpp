@@ -17,10 +17,8 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
     check.readable = true;
     check.entries = list.size();
 
-    std::size_t consumed = 0;  // the bytes the complete records take up
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry& entry = list[i];
-        consumed += entry.word.size() + entry.meaning.size() + 2;
         check.textBytes += entry.word.size() + entry.meaning.size();
         if (entry.word.empty() || entry.word[0] != letter)
             check.wrongLetter.push_back({i + 1, entry.word});
@@ -34,7 +32,9 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
             check.breakAfter = {i + 1, entry.word};
         }
     }
-    // A last record without its closing "#" counts one byte more than there is.
+    // The bytes the records take up, with their two "#" each: a last record
+    // without its closing "#" counts one byte more than there is.
+    const std::uint64_t consumed = check.textBytes + 2 * std::uint64_t{list.size()};
     if (consumed > size) {
         check.tailIsUnclosedRecord = true;
         const Entry& last = list.back();

@@ -163,14 +163,6 @@ std::string readError() {
 
 }  // namespace
 
-bool regularFileSize(const std::filesystem::path& file, std::uintmax_t& size,
-                     std::string& problem) {
-    OpenedFile opened;
-    if (!openRegular(file, opened, problem)) return false;
-    size = opened.size;
-    return true;
-}
-
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem) {
     OpenedFile opened;

@@ -13,13 +13,9 @@
 // without blocking, so that nothing put in its place between the two is read
 // either.
 
-// Sets size to the bytes of file. False when file is not a regular file or
-// cannot be opened, with problem saying why without the file's name: "is a
-// FIFO (a named pipe), not a file".
-bool regularFileSize(const std::filesystem::path& file, std::uintmax_t& size, std::string& problem);
-
-// Reads the whole of file into bytes. False as regularFileSize is, and also
-// when the file holds more than maxBytes (size then says how many, and
-// nothing is read) or a read fails, with problem set.
+// Reads the whole of file into bytes. False when file is not a regular file,
+// cannot be opened, holds more than maxBytes (size then says how many, and
+// nothing is read) or a read fails, with problem saying why without the
+// file's name: "is a FIFO (a named pipe), not a file".
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem);
