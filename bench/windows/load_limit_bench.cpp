@@ -129,30 +129,38 @@ struct Folder {
     std::uint64_t largestFile = 0;
 };
 
-bool writeFolder(const std::string& folder, std::uint64_t bytes, const Shape& shape, Folder& made) {
+// Writes folder\words\a.txt to z.txt, each of as many bytes as
+// fileBytes(letter index) says, in records of wordBytes and meaningBytes.
+template <typename FileBytes>
+bool writeLetters(const std::string& folder, FileBytes fileBytes, std::size_t wordBytes,
+                  std::size_t meaningBytes, Folder& made) {
     std::string words = folder + "\\words";
     CreateDirectoryA(folder.c_str(), nullptr);
     CreateDirectoryA(words.c_str(), nullptr);
     made = Folder{};
+    const std::uint64_t recordBytes = wordBytes + meaningBytes + 2;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        std::uint64_t fileBytes = 0;
-        if (shape.lastFilePercent > 0 && shape.files == kLetterCount) {
-            std::uint64_t last = bytes * static_cast<std::uint64_t>(shape.lastFilePercent) / 100;
-            fileBytes = letter == kLetterCount - 1 ? last : (bytes - last) / (kLetterCount - 1);
-        } else if (letter < shape.files) {
-            fileBytes = bytes / static_cast<std::uint64_t>(shape.files);
-        }
         std::string file = words + "\\" + letterAt(letter) + ".txt";
         std::uint64_t records = 0;
-        if (!writeWordFile(file, letterAt(letter), fileBytes, shape.wordBytes, shape.meaningBytes,
+        if (!writeWordFile(file, letterAt(letter), fileBytes(letter), wordBytes, meaningBytes,
                            records))
             return false;
-        std::uint64_t recordBytes = shape.wordBytes + shape.meaningBytes + 2;
         made.bytes += records * recordBytes;
         made.records += records;
         if (records * recordBytes > made.largestFile) made.largestFile = records * recordBytes;
     }
     return true;
+}
+
+bool writeFolder(const std::string& folder, std::uint64_t bytes, const Shape& shape, Folder& made) {
+    auto fileBytes = [&](int letter) -> std::uint64_t {
+        if (shape.lastFilePercent > 0 && shape.files == kLetterCount) {
+            std::uint64_t last = bytes * static_cast<std::uint64_t>(shape.lastFilePercent) / 100;
+            return letter == kLetterCount - 1 ? last : (bytes - last) / (kLetterCount - 1);
+        }
+        return letter < shape.files ? bytes / static_cast<std::uint64_t>(shape.files) : 0;
+    };
+    return writeLetters(folder, fileBytes, shape.wordBytes, shape.meaningBytes, made);
 }
 
 void removeFolder(const std::string& folder) {
@@ -164,6 +172,12 @@ void removeFolder(const std::string& folder) {
 }
 
 enum class Outcome { kLoaded, kFailed, kNeither };
+
+const char* outcomeText(Outcome outcome) {
+    return outcome == Outcome::kLoaded   ? "loads"
+           : outcome == Outcome::kFailed ? "Importing Words Failed"
+                                         : "neither";
+}
 
 struct Run {
     Outcome outcome = Outcome::kNeither;
@@ -213,23 +227,11 @@ std::uint64_t loadCost(const Folder& folder) {
 }
 
 bool writeBoundFolder(const std::string& folder, const BoundFolder& bound, Folder& made) {
-    std::string words = folder + "\\words";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    CreateDirectoryA(words.c_str(), nullptr);
-    made = Folder{};
     const std::uint64_t recordBytes = bound.wordBytes + bound.meaningBytes + 2;
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-        std::uint64_t wanted = letter == kLetterCount - 1 ? bound.recordsLast : bound.recordsEach;
-        std::string file = words + "\\" + letterAt(letter) + ".txt";
-        std::uint64_t records = 0;
-        if (!writeWordFile(file, letterAt(letter), wanted * recordBytes, bound.wordBytes,
-                           bound.meaningBytes, records))
-            return false;
-        made.bytes += records * recordBytes;
-        made.records += records;
-        if (records * recordBytes > made.largestFile) made.largestFile = records * recordBytes;
-    }
-    return true;
+    auto fileBytes = [&](int letter) {
+        return (letter == kLetterCount - 1 ? bound.recordsLast : bound.recordsEach) * recordBytes;
+    };
+    return writeLetters(folder, fileBytes, bound.wordBytes, bound.meaningBytes, made);
 }
 
 // Runs the program on a folder at the bounds; the rule's own figures first.
@@ -240,17 +242,13 @@ void tryBound(const std::string& program, const std::string& work, const BoundFo
     Run run;
     if (written) run = runProgram(program, folder);
     removeFolder(folder);
-    // The rule counts the words and meanings, not the two "#" of a record.
-    std::uint64_t cost = made.bytes - 2 * made.records + made.records * kProgramEntryCost;
+    std::uint64_t cost = loadCost(made);
     std::printf("| %s | %s | %.0f MB | %.0f MB | %llu | %.0f MB | %s | %.0f MB | %.1f s |\n",
                 bound.name, bound.description, static_cast<double>(made.bytes) / 1e6,
                 static_cast<double>(made.largestFile) / 1e6,
                 static_cast<unsigned long long>(made.records), static_cast<double>(cost) / 1e6,
-                !written                          ? "cannot be written"
-                : run.outcome == Outcome::kLoaded ? "loads"
-                : run.outcome == Outcome::kFailed ? "Importing Words Failed"
-                                                  : "neither",
-                run.peakBytes / 1e6, run.seconds);
+                written ? outcomeText(run.outcome) : "cannot be written", run.peakBytes / 1e6,
+                run.seconds);
     std::fflush(stdout);
 }
 
@@ -273,10 +271,7 @@ void bisect(const std::string& program, const std::string& work, const Shape& sh
         removeFolder(folder);
         std::fprintf(stderr, "%s: %llu MiB (%llu records): %s in %.1f s, peak %.0f MB\n",
                      shape.name, static_cast<unsigned long long>(middle),
-                     static_cast<unsigned long long>(made.records),
-                     run.outcome == Outcome::kLoaded   ? "loads"
-                     : run.outcome == Outcome::kFailed ? "Importing Words Failed"
-                                                       : "neither",
+                     static_cast<unsigned long long>(made.records), outcomeText(run.outcome),
                      run.seconds, run.peakBytes / 1e6);
         if (run.outcome == Outcome::kLoaded) {
             low = middle;
