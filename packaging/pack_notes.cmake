@@ -302,7 +302,7 @@ endfunction()
 # The section on pronunciations, with the key to the X-SAMPA symbols the
 # build wrote (key_file, one "symbol TAB IPA TAB name" a line), or "" when it
 # wrote none.
-function(pronunciation_section name report key_file out)
+function(pronunciation_section name key_file out)
   set(${out} "" PARENT_SCOPE)
   if(NOT EXISTS "${key_file}")
     return()

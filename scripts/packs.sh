@@ -12,8 +12,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 set_up packs
 log=$build/packs.log
-# The programs first, so that the time below is the packs'.
-build_targets "$build/windows" "$log" "Wordquill wordquill-words" "$windows_toolchain"
+# The programs and the source check first, so that the time below is the
+# packs'.
+build_targets "$build/windows" "$log" "Wordquill wordquill-words pack-source-check" \
+  "$windows_toolchain"
 started=$(date +%s.%N)
 status=0
 logged "$log" cmake --build "$build/windows" -j "$jobs" --target packs || status=$?

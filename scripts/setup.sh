@@ -75,7 +75,7 @@ pack_packages() {
   mapfile -t names < <(pack_field name)
   for i in "${!packages[@]}"; do
     if [ "$mode" = packs ] || [ "${tests[$i]}" != - ] ||
-       printf '%s\n' "${extra_packs[@]}" | grep -qx -- "${names[$i]}"; then
+       is_one_of "${names[$i]}" "${extra_packs[@]}"; then
       echo "${packages[$i]}"
     fi
   done
