@@ -9,6 +9,15 @@
 std::wstring wideOfCodePage(unsigned codePage, const std::string& bytes);
 std::string codePageOfWide(unsigned codePage, const std::wstring& wide);
 
+// The line in codePage when that holds every character of it as itself;
+// false when it lacks one.
+bool encodeWhole(unsigned codePage, const std::wstring& line, std::string& bytes);
+
+// The ANSI code page CTest says this run is under
+// (WORDQUILL_TEST_WINDOWS_CODE_PAGE, set where it runs tests again under
+// another locale), or 0 when it says none.
+unsigned codePageOfTheRun();
+
 // Windows' message for an error as std::system_category() gives it, in the
 // ANSI code page, read into UTF-8 with Windows' own conversions: what the
 // tool's text of that error must be.

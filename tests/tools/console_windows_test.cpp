@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,17 +27,14 @@ using testing::HasSubstr;
 constexpr SHORT kColumns = 400;
 constexpr SHORT kRows = 60;
 
-// "słowa-слова-λέξεις-日本", as in names_beyond_ascii_test.cpp.
-const std::string kName =
-    "s\xC5\x82owa-\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0-"
-    "\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB5\xCE\xB9\xCF\x82-\xE6\x97\xA5\xE6\x9C\xAC";
+const std::string kName = kNameBeyondAscii;
 
 class ToolOnAConsole : public ToolTest {
   protected:
     void SetUp() override {
         ToolTest::SetUp();
-        if (const char* page = std::getenv("WORDQUILL_TEST_WINDOWS_CODE_PAGE")) {
-            ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(page)));
+        if (const unsigned page = codePageOfTheRun()) {
+            ASSERT_EQ(GetACP(), page);
         }
         // A console of this test's own, with a screen buffer the tool inherits.
         FreeConsole();

@@ -152,7 +152,11 @@ TEST(Filing, HoldsEachEntryToTheBoundAsWritten) {
         std::string problem;
         const bool filed = fileSource(std::move(entries), conversion, filing, problem);
         EXPECT_EQ(filed, std::string(c.problem).empty()) << problem;
-        EXPECT_THAT(problem, testing::HasSubstr(c.problem));
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_THAT(problem, testing::HasSubstr(c.problem));
+        }
         if (filed) {
             EXPECT_EQ(filing.letters[letterIndex('q')].size(), 1u);
             EXPECT_EQ(filing.letters[letterIndex('q')][0].meaning.size() + kWord, kMaxEntryBytes);

@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -22,6 +21,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "tests/support/windows_text.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -31,11 +32,7 @@ namespace {
 using testing::HasSubstr;
 using Names = std::set<std::string>;
 
-// "słowa-слова-λέξεις-日本": letters of code pages 1250, 1251 and 1253, and
-// Japanese ones, which none of them holds.
-const std::string kName =
-    "s\xC5\x82owa-\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0-"
-    "\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB5\xCE\xB9\xCF\x82-\xE6\x97\xA5\xE6\x9C\xAC";
+const std::string kName = kNameBeyondAscii;
 // "słownik 日", a folder the build makes on the way to --out.
 const std::string kParent = "s\xC5\x82ownik \xE6\x97\xA5";
 
@@ -69,8 +66,8 @@ class NamesBeyondAscii : public ToolTest, public testing::WithParamInterface<Run
         ToolTest::SetUp();
 #ifdef _WIN32
         // The locale each CTest test of these asks Wine for.
-        if (const char* page = std::getenv("WORDQUILL_TEST_WINDOWS_CODE_PAGE")) {
-            ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(page)));
+        if (const unsigned page = codePageOfTheRun()) {
+            ASSERT_EQ(GetACP(), page);
         }
 #endif
         runs_ = folder_ / "runs";

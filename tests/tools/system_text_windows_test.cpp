@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -17,8 +16,8 @@
 namespace {
 
 TEST(WindowsSystemText, IsWindowsOwnMessageInUtf8) {
-    if (const char* page = std::getenv("WORDQUILL_TEST_WINDOWS_CODE_PAGE")) {
-        ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(page)));
+    if (const unsigned page = codePageOfTheRun()) {
+        ASSERT_EQ(GetACP(), page);
     }
     for (int error : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
                       ERROR_SHARING_VIOLATION, ERROR_DISK_FULL, ERROR_ALREADY_EXISTS}) {

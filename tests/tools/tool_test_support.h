@@ -41,6 +41,12 @@ bool loadWords(const std::filesystem::path& parent);
 // very word, or nullptr.
 const Entry* findWord(std::string_view word);
 
+// "słowa-слова-λέξεις-日本", in UTF-8: a name in letters of code pages 1250,
+// 1251 and 1253, and Japanese ones, which none of them holds.
+constexpr const char* kNameBeyondAscii =
+    "s\xC5\x82owa-\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0-"
+    "\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB5\xCE\xB9\xCF\x82-\xE6\x97\xA5\xE6\x9C\xAC";
+
 // The real English dictionary, where Debian's wordnet-base is installed.
 constexpr const char* kRealWordNet = "/usr/share/wordnet";
 bool haveRealWordNet();

@@ -42,29 +42,9 @@ bool readCase(PackCase& pack) {
     pack.word = environment("WORDQUILL_TEST_PACK_WORD");
     pack.packCodePage =
         static_cast<UINT>(atoi(environment("WORDQUILL_TEST_PACK_CODE_PAGE").c_str()));
-    pack.windowsCodePage =
-        static_cast<UINT>(atoi(environment("WORDQUILL_TEST_WINDOWS_CODE_PAGE").c_str()));
+    pack.windowsCodePage = codePageOfTheRun();
     return !pack.folder.empty() && !pack.source.empty() && !pack.word.empty() &&
            pack.packCodePage != 0 && pack.windowsCodePage != 0;
-}
-
-// The line in codePage when that holds every character of it as itself.
-bool encodeWhole(UINT codePage, const std::wstring& line, std::string& bytes) {
-    int size = static_cast<int>(line.size());
-    if (codePage == CP_UTF8) {
-        // UTF-8 holds every character; Windows takes neither flags nor a
-        // default character for it.
-        bytes = codePageOfWide(CP_UTF8, line);
-        return !bytes.empty() && wideOfCodePage(CP_UTF8, bytes) == line;
-    }
-    BOOL usedDefault = FALSE;
-    int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, line.data(), size, nullptr, 0,
-                                     nullptr, &usedDefault);
-    if (length <= 0 || usedDefault) return false;
-    bytes.assign(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, line.data(), size, &bytes[0], length,
-                        nullptr, &usedDefault);
-    return !usedDefault && wideOfCodePage(codePage, bytes) == line;
 }
 
 std::vector<std::wstring> splitLines(const std::wstring& text, const std::wstring& lineBreak) {
@@ -234,8 +214,7 @@ TEST_F(PackWindow, StillAnswersUnderAnotherCodePage) {
 // The locale CTest gives this process is one under which Wine runs programs
 // in the code page the tables of languages and code pages name for it.
 TEST(Locale, GivesItsCodePage) {
-    UINT expected =
-        static_cast<UINT>(atoi(environment("WORDQUILL_TEST_WINDOWS_CODE_PAGE").c_str()));
+    const UINT expected = codePageOfTheRun();
     ASSERT_NE(expected, 0u) << "run by CTest, which sets WORDQUILL_TEST_WINDOWS_CODE_PAGE";
     EXPECT_EQ(GetACP(), expected) << "under the locale " << environment("WORDQUILL_LOCALE");
 }

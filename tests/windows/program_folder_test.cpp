@@ -7,15 +7,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "res/resource_ids.h"
 #include "tests/support/own_folder.h"
+#include "tests/support/windows_text.h"
 #include "tests/windows/program_harness.h"
 #include "tests/windows/test_folder.h"
+#include "tests/windows/watched_run.h"
 
 namespace fs = std::filesystem;
 
@@ -35,22 +36,11 @@ std::wstring nameOfTheAnsiCodePage() {
     }
 }
 
-// The ANSI form of name; false when the code page lacks one of its letters.
-bool ansiForm(const std::wstring& name, std::string& ansi) {
-    BOOL lacking = FALSE;
-    int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.data(),
-                                     static_cast<int>(name.size()), nullptr, 0, nullptr, &lacking);
-    ansi.assign(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.data(), static_cast<int>(name.size()),
-                        &ansi[0], length, nullptr, &lacking);
-    return !lacking;
-}
-
 class ProgramFolder : public testing::Test {
   protected:
     void SetUp() override {
-        if (const char* page = std::getenv("WORDQUILL_TEST_WINDOWS_CODE_PAGE")) {
-            ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(page)));
+        if (const unsigned page = codePageOfTheRun()) {
+            ASSERT_EQ(GetACP(), page);
         }
         own_ = makeOwnFolder();
     }
@@ -74,7 +64,7 @@ class ProgramFolder : public testing::Test {
     void expectWordsFound() {
         HWND window = waitForShownWindow(program_, "WQUILWND");
         ASSERT_NE(window, nullptr) << "no main window (\"Importing Words Failed\"?)";
-        setWindowText(GetDlgItem(window, IDC_WORD), "qui");
+        typeWord(window, "qui");
         EXPECT_EQ(listBoxItems(GetDlgItem(window, IDC_WORD_LIST)),
                   std::vector<std::string>{"quill"});
         closeWindow(window);
@@ -90,7 +80,7 @@ class ProgramFolder : public testing::Test {
 TEST_F(ProgramFolder, NamedInLettersOfTheAnsiCodePageIsFound) {
     const std::wstring name = nameOfTheAnsiCodePage();
     std::string ansi;
-    ASSERT_TRUE(ansiForm((own_ / fs::path(name)).native(), ansi));
+    ASSERT_TRUE(encodeWhole(CP_ACP, (own_ / fs::path(name)).native(), ansi));
     makeFolder(name);
     ASSERT_TRUE(startProgram(program_, ansi));
     expectWordsFound();
@@ -102,7 +92,7 @@ TEST_F(ProgramFolder, NamedInLettersTheAnsiCodePageLacksIsFound) {
     const std::wstring name =
         L"\u8F9E\u66F8 \u0441\u043B\u043E\u0432\u0430 \u03BB\u03AD\u03BE\u03B5\u03B9\u03C2";
     std::string ansi;
-    ASSERT_FALSE(ansiForm(name, ansi));
+    ASSERT_FALSE(encodeWhole(CP_ACP, name, ansi));
     const fs::path folder = makeFolder(name);
     ASSERT_TRUE(startProgramFile(program_, programPath(), folder.native()));
     expectWordsFound();
