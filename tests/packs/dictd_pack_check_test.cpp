@@ -230,10 +230,6 @@ TEST_F(DictdPackCheck, AReportWithoutItsFiguresFails) {
     EXPECT_THAT(whatOf(result), testing::Not(testing::Contains(HasSubstr("words written"))));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DictdPackCheck, AReportWithWindowsLineBreaksIsRead) {
     // wordquill-words.exe under Wine writes CR LF.
     std::string crlf;

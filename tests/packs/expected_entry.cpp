@@ -49,6 +49,6 @@ ExpectedEntry expectEntry(const SourceText& text, const std::vector<Repair>& rep
     return expected;
 }
 
-bool isFiled(const ExpectedEntry& entry) {
-    return !entry.word.empty() && entry.word[0] >= 'a' && entry.word[0] <= 'z';
+bool isFiled(std::string_view word) {
+    return !word.empty() && word[0] >= 'a' && word[0] <= 'z';
 }

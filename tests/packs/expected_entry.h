@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing/repairs.h"
@@ -25,5 +26,5 @@ struct ExpectedEntry {
 ExpectedEntry expectEntry(const SourceText& text, const std::vector<Repair>& repairs,
                           WrittenText& written);
 
-// True when the entry's word begins with a to z: only such words are filed.
-bool isFiled(const ExpectedEntry& entry);
+// True when word begins with a to z: only such words are filed.
+bool isFiled(std::string_view word);

@@ -13,7 +13,7 @@ SkipKind skipKindOf(std::string_view typed) {
 }
 
 // Adds meaning to the word unless one of its parts is that meaning already.
-bool addPart(ExpectedWord& word, const std::string& meaning, std::size_t entry) {
+bool addPart(ExpectedPackWord& word, const std::string& meaning, std::size_t entry) {
     for (const WordPart& part : word.parts) {
         if (std::string_view(word.meaning).substr(part.offset, part.length) == meaning)
             return false;
@@ -50,30 +50,28 @@ std::vector<WrittenForm> writtenForms(const std::vector<FormOfBase>& forms, Writ
 ExpectedPack expectPack(const SourceTexts& texts, const std::vector<Repair>& repairs,
                         WrittenText& written) {
     ExpectedPack pack;
+    pack.sourceEntries = texts.entries.size();
     pack.words.reserve(texts.entries.size());
     pack.places.reserve(texts.entries.size());
     for (std::size_t i = 0; i < texts.entries.size(); ++i) {
-        ++pack.sourceEntries;
         ExpectedEntry entry = expectEntry(texts.entries[i], repairs, written);
-        if (!isFiled(entry)) {
+        if (!isFiled(entry.word)) {
             pack.skipped[static_cast<std::size_t>(skipKindOf(entry.typed))].insert(entry.typed);
             continue;
         }
         pack.sourceLines += texts.entries[i].lines.size();
         auto [place, isNew] = pack.places.emplace(entry.word, pack.words.size());
         if (isNew) {
-            ExpectedWord word;
+            ExpectedPackWord word;
             word.parts.push_back({0, entry.meaning.size(), i});
             word.meaning = std::move(entry.meaning);
             word.word = std::move(entry.word);
-            word.entries.push_back(i);
             pack.words.push_back(std::move(word));
             continue;
         }
-        ExpectedWord& word = pack.words[place->second];
+        ExpectedPackWord& word = pack.words[place->second];
         ++pack.merged;
         if (!addPart(word, entry.meaning, i)) ++pack.repeatsDropped;
-        word.entries.push_back(i);
     }
     return pack;
 }
@@ -83,15 +81,15 @@ void expectIrregularForms(const std::vector<FormOfBase>& forms, WrittenText& wri
     std::vector<WrittenForm> grouped = writtenForms(forms, written);
     // A form's entry shows its bases' meanings as the source gives them,
     // before any "Also:" line is added.
-    std::vector<ExpectedWord> added;
+    std::vector<ExpectedPackWord> added;
     std::vector<const WrittenForm*> named;
     for (const WrittenForm& form : grouped) {
         if (pack.places.count(form.form)) {
             named.push_back(&form);
             continue;
         }
-        if (form.form.empty() || form.form[0] < 'a' || form.form[0] > 'z') continue;
-        ExpectedWord word;
+        if (!isFiled(form.form)) continue;
+        ExpectedPackWord word;
         word.word = form.form;
         word.irregularForm = true;
         for (const auto& [base, phrase] : form.bases) {
@@ -103,7 +101,7 @@ void expectIrregularForms(const std::vector<FormOfBase>& forms, WrittenText& wri
         if (!word.meaning.empty()) added.push_back(std::move(word));
     }
     for (const WrittenForm* form : named) {
-        ExpectedWord& word = pack.words[pack.places[form->form]];
+        ExpectedPackWord& word = pack.words[pack.places[form->form]];
         bool any = false;
         for (const auto& [base, phrase] : form->bases) {
             if (!pack.places.count(base)) continue;
@@ -112,7 +110,7 @@ void expectIrregularForms(const std::vector<FormOfBase>& forms, WrittenText& wri
         }
         pack.formsNamed += any;
     }
-    for (ExpectedWord& word : added) {
+    for (ExpectedPackWord& word : added) {
         pack.places.emplace(word.word, pack.words.size());
         pack.words.push_back(std::move(word));
         ++pack.irregularForms;

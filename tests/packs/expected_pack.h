@@ -26,10 +26,9 @@ struct WordPart {
     std::size_t entry = 0;
 };
 
-struct ExpectedWord {
+struct ExpectedPackWord {
     std::string word;
     std::string meaning;
-    std::vector<std::size_t> entries;  // the source entries filed under it
     // The merged meanings' places in meaning; the irregular forms' lines
     // follow them.
     std::vector<WordPart> parts;
@@ -41,7 +40,7 @@ enum class SkipKind { kEmpty, kDigit, kOtherAscii, kNotLatin };
 constexpr std::size_t kSkipKinds = 4;
 
 struct ExpectedPack {
-    std::vector<ExpectedWord> words;
+    std::vector<ExpectedPackWord> words;
     std::unordered_map<std::string, std::size_t> places;  // by word
     std::size_t sourceEntries = 0;
     std::size_t sourceLines = 0;     // of the entries filed

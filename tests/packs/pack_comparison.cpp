@@ -47,8 +47,8 @@ std::string_view firstLine(std::string_view text) {
 }
 
 // The first line where the two meanings part, and how.
-void compareMeaning(const ExpectedWord& word, std::string_view found, const ExplainLine& explain,
-                    Comparison& comparison, Recorder& recorder) {
+void compareMeaning(const ExpectedPackWord& word, std::string_view found,
+                    const ExplainLine& explain, Comparison& comparison, Recorder& recorder) {
     std::vector<std::string_view> expected = splitLines(word.meaning);
     if (found == word.meaning) {
         comparison.linesCompared += expected.size();
@@ -104,7 +104,7 @@ Comparison comparePack(const ExpectedPack& expected, const PackWords& found,
             setFound(*m, tail.substr(0, 200));
     }
     std::vector<bool> accounted(found.words.size());
-    for (const ExpectedWord& word : expected.words) {
+    for (const ExpectedPackWord& word : expected.words) {
         auto place = foundPlaces.find(word.word);
         if (place == foundPlaces.end()) {
             if (Mismatch* m = recorder.add("a word of the source is not in the pack", word.word)) {

@@ -17,7 +17,7 @@ struct LineOrigin {
     std::string sourceLine;
     bool hasSourceLine = false;  // else a line the rules make, such as a spelling line
 };
-using ExplainLine = std::function<LineOrigin(const ExpectedWord& word, std::size_t line)>;
+using ExplainLine = std::function<LineOrigin(const ExpectedPackWord& word, std::size_t line)>;
 
 // Holds a pack's words against the expected ones: every expected word in the
 // file of its first letter, once, with the meaning expected; no word the

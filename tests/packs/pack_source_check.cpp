@@ -28,7 +28,7 @@ struct LinePlace {
     std::size_t line = 0;  // within the part
 };
 
-LinePlace placeOf(const ExpectedWord& word, std::size_t line) {
+LinePlace placeOf(const ExpectedPackWord& word, std::size_t line) {
     std::size_t lineStart = 0;  // the line's offset in the meaning
     for (std::size_t i = 0; i < line; ++i) lineStart = word.meaning.find("\r\n", lineStart) + 2;
     for (std::size_t part = 0; part < word.parts.size(); ++part) {
@@ -44,7 +44,7 @@ LinePlace placeOf(const ExpectedWord& word, std::size_t line) {
 }
 
 LineOrigin explainLine(const SourceTexts& texts, const std::vector<Repair>& repairs,
-                       WrittenText& written, const ExpectedWord& word, std::size_t line) {
+                       WrittenText& written, const ExpectedPackWord& word, std::size_t line) {
     if (word.irregularForm)
         return {"an irregular form of WordNet's exception lists: its bases' phrases and meanings",
                 {}};
@@ -86,7 +86,7 @@ bool checkPackSource(const BuildOptions& options, const std::optional<std::strin
     check.words = expected.words.size();
     check.irregularForms = expected.irregularForms;
 
-    ExplainLine explain = [&](const ExpectedWord& word, std::size_t line) {
+    ExplainLine explain = [&](const ExpectedPackWord& word, std::size_t line) {
         return explainLine(texts, options.repairs, written, word, line);
     };
     check.comparison = comparePack(expected, found, explain, keep);

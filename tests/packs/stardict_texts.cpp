@@ -7,21 +7,21 @@
 #include "sources/markup_text.h"
 #include "tests/packs/source_lines.h"
 #include "tests/support/file_bytes.h"
+#include "text/lines.h"
 
 namespace {
 
 std::string ifoValue(std::string_view ifo, std::string_view key) {
-    for (std::size_t start = 0; start < ifo.size();) {
-        std::size_t end = ifo.find('\n', start);
-        if (end == std::string_view::npos) end = ifo.size();
-        std::string_view line = ifo.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() > key.size() && line.substr(0, key.size()) == key &&
-            line[key.size()] == '=')
-            return std::string(line.substr(key.size() + 1));
-        start = end + 1;
-    }
-    return {};
+    std::string value;
+    forEachLine(ifo, [&](std::string_view line, std::size_t) {
+        line = withoutCarriageReturn(line);
+        if (line.size() <= key.size() || line.substr(0, key.size()) != key ||
+            line[key.size()] != '=')
+            return true;
+        value = line.substr(key.size() + 1);
+        return false;
+    });
+    return value;
 }
 
 // The first of the files base + ending that can be read, inflated.

@@ -11,6 +11,8 @@
 #include "tests/packs/source_lines.h"
 #include "tests/support/file_bytes.h"
 #include "text/lines.h"
+#include "text/unicode_letters.h"
+#include "text/white_space.h"
 
 namespace {
 
@@ -19,8 +21,7 @@ constexpr std::size_t kParts = 4;
 bool sameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     }
     return true;
 }
@@ -54,11 +55,9 @@ bool senseAt(std::string_view data, std::string_view offset, std::string_view la
         named = true;
     }
     if (named) sense += ": ";
-    std::string_view gloss = bar == std::string_view::npos ? "" : line.substr(bar + 1);
+    std::string_view gloss = trimEnd(bar == std::string_view::npos ? "" : line.substr(bar + 1));
     std::size_t first = gloss.find_first_not_of(' ');
-    std::size_t last = gloss.find_last_not_of(" \t\r\n\v\f");
-    if (first != std::string_view::npos && last != std::string_view::npos && last >= first)
-        sense += readableText(gloss.substr(first, last - first + 1));
+    if (first != std::string_view::npos) sense += readableText(gloss.substr(first));
     return true;
 }
 

@@ -28,8 +28,6 @@ class WrittenText {
     // packs, which are not converted, as it is.
     std::string composedWord(std::string_view utf8) const;
 
-    bool keepsUtf8() const { return page_.keepUtf8; }
-
   private:
     // What is known of a character: how the code page writes it, and
     // whether a composed text may be cut before it (startsComposition).
