@@ -5,6 +5,7 @@
 #   cmake -DTOOL=... -DCHECK=... -DOUT=DIR -DARGUMENTS="--dictd;FILE;..." -P check_real_pack.cmake
 # Skipped where the source (the second argument) is not installed.
 cmake_minimum_required(VERSION 3.18)
+include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/pack_source_check.cmake)
 list(GET ARGUMENTS 1 source)
 if(NOT EXISTS "${source}")
   message("skipped: source not installed: no ${source}")
@@ -18,10 +19,9 @@ execute_process(COMMAND "${TOOL}" build ${arguments} RESULT_VARIABLE status
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "wordquill-words build ${arguments} failed:\n${errors}")
 endif()
-execute_process(COMMAND "${CHECK}" --report "${OUT}/build-report.txt" build ${arguments}
-                RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "pack-source-check ${arguments}:\n${report}")
-endif()
-message("${report}")
+# As the packs are checked: the arguments one a line beside the report.
+string(REPLACE ";" "\n" arguments_text "${arguments}")
+file(WRITE "${OUT}/build-arguments.txt" "${arguments_text}\n")
+check_pack_source("${CHECK}" "${OUT}" figures)
+message("pack-source-check: ${figures}")
 file(REMOVE_RECURSE "${OUT}")
