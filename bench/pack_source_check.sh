@@ -25,7 +25,6 @@ windows_check=$windows/tests/packs/pack-source-check.exe
 wine=("$root/cmake/wine-run.sh" "$windows/wine")
 [ -e "$windows_check" ] || windows_check=""
 work=$build/work
-wordnet=$(table_field "$table" source wordnet)
 # Under Wine the checker reads the repairs as UTF-8 only under a UTF-8 locale,
 # as the packs target runs it.
 WORDQUILL_LOCALE=$(table_field "$root/packaging/code_pages.tsv" locale utf-8)
@@ -52,17 +51,10 @@ echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
 for name in "${names[@]}"; do
   kind=$(table_field "$table" kind "$name")
   source=$(table_field "$table" source "$name")
-  code_page=$(table_field "$table" code_page "$name")
   [ -e "$source" ] || { say "$name: source not installed: $source"; continue; }
-  # The build's options as make_pack.cmake gives them: the repairs, and
-  # WordNet's irregular forms for English headwords.
-  arguments=(--"$kind" "$source" --out "$work/$name" --codepage "$code_page")
-  repairs=$(table_field "$table" repairs "$name")
-  if [ "$repairs" != "-" ]; then
-    for repair in $repairs; do arguments+=(--repair "$repair"); done
-  fi
-  [ "$(table_field "$table" from "$name")" != eng ] || [ "$kind" = wordnet ] ||
-    arguments+=(--irregular-forms "$wordnet")
+  # The build's options as the packs target gives them (pack_table.cmake).
+  mapfile -t options < <(pack_field build_options "$name" | tr ';' '\n')
+  arguments=(--"$kind" "$source" --out "$work/$name" "${options[@]}")
   built=$(seconds "$tool" build "${arguments[@]}")
   cp "$work/last.out" "$work/$name.report"
   checked=$(seconds "$check" --report "$work/$name.report" build "${arguments[@]}") ||

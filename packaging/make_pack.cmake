@@ -53,20 +53,9 @@ function(run_tool)
   set(report "${report}" PARENT_SCOPE)
 endfunction()
 
-# The build's options beyond the source: the source's own faults mended
-# (packs.tsv), the irregular forms of WordNet's exception lists for English
-# headwords (WordNet itself files its own), and the key to the X-SAMPA
-# symbols it writes for the README.
-set(build_options --codepage ${CODE_PAGE})
-if(NOT REPAIRS STREQUAL "-")
-  string(REPLACE " " ";" repairs "${REPAIRS}")
-  foreach(repair IN LISTS repairs)
-    list(APPEND build_options --repair "${repair}")
-  endforeach()
-endif()
-if(FROM STREQUAL "eng" AND NOT KIND STREQUAL "wordnet")
-  list(APPEND build_options --irregular-forms "${PACK_wordnet_SOURCE}")
-endif()
+# The build's options beyond the source (pack_table.cmake), and the key to
+# the X-SAMPA symbols it writes for the README.
+set(build_options ${BUILD_OPTIONS})
 set(key_file "${work}/pronunciation-key.tsv")
 list(APPEND build_options --pronunciation-key "${key_file}")
 

@@ -15,6 +15,9 @@
 #   PACK_<NAME>_LOCALE     the locale Wine runs the program under for it
 #   PACK_<NAME>_SETTING    the Windows languages whose setting gives its code
 #                          page, its own languages first ("-": none of them)
+#   PACK_<NAME>_BUILD_OPTIONS  wordquill-words build's options for it beyond
+#                          the source and --out: its code page, its repairs,
+#                          and WordNet's irregular forms for English headwords
 # and fails on a row that names a language, code page, kind or test that the
 # tables do not know.
 #
@@ -26,7 +29,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/table.cmake")
 set(pack_fields FROM TO CODE_PAGE WORD TEST LETTERS REPAIRS KIND SOURCE PACKAGE TITLE)
-set(pack_derived_fields LANGUAGES LOCALE SETTING)
+set(pack_derived_fields LANGUAGES LOCALE SETTING BUILD_OPTIONS)
 set(language_fields NAME CODE_PAGE LOCALE WINDOWS_LANGUAGE LETTERS NOTE)
 set(code_page_fields NAME WINDOWS_CODE_PAGE ICONV LOCALE OTHERS OTHERS_NAMED)
 set(pack_kinds wordnet dictd stardict)
@@ -151,6 +154,19 @@ function(derive_pack name)
   list(JOIN setting " or " setting)
   set(PACK_${name}_LOCALE "${locale}" PARENT_SCOPE)
   set(PACK_${name}_SETTING "${setting}" PARENT_SCOPE)
+  # The source's own faults mended, and the irregular forms of WordNet's
+  # exception lists for English headwords (WordNet itself files its own).
+  set(options --codepage ${code_page})
+  if(NOT PACK_${name}_REPAIRS STREQUAL "-")
+    string(REPLACE " " ";" repairs "${PACK_${name}_REPAIRS}")
+    foreach(repair IN LISTS repairs)
+      list(APPEND options --repair "${repair}")
+    endforeach()
+  endif()
+  if(PACK_${name}_FROM STREQUAL "eng" AND NOT PACK_${name}_KIND STREQUAL "wordnet")
+    list(APPEND options --irregular-forms "${PACK_wordnet_SOURCE}")
+  endif()
+  set(PACK_${name}_BUILD_OPTIONS "${options}" PARENT_SCOPE)
 endfunction()
 
 # What the pack needs of Windows, in a few words, for the tables of packs:
