@@ -13,11 +13,8 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// A message is one line of text that a terminal shows as it is (ended, on
-// Windows, by the CR LF of a program's text mode).
-bool isOnePrintableLine(std::string text) {
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-        text.erase(text.size() - 2, 1);
+// A message is one line of text that a terminal shows as it is.
+bool isOnePrintableLine(const std::string& text) {
     return !text.empty() && text.back() == '\n' &&
            std::none_of(text.begin(), text.end() - 1,
                         [](char c) { return static_cast<unsigned char>(c) < 0x20; });

@@ -74,16 +74,8 @@ class NamesBeyondAscii : public ToolTest, public testing::WithParamInterface<Run
         fs::create_directory(runs_);
     }
 
-    // Its output with its line breaks as "\n": the Windows C library writes
-    // them into a file as CR LF.
     ToolRun tool(const std::vector<std::string>& args) {
-        if (!GetParam().asProcess) return runTool(args);
-        ToolRun run = runToolProcess(args, runs_);
-        for (std::string* text : {&run.out, &run.err}) {
-            for (std::size_t at; (at = text->find("\r\n")) != std::string::npos;)
-                text->erase(at, 1);
-        }
-        return run;
+        return GetParam().asProcess ? runToolProcess(args, runs_) : runTool(args);
     }
 
     fs::path runs_;  // where the process's output goes

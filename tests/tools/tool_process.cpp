@@ -287,6 +287,18 @@ ToolRun waitForTool(ToolProcess& tool) {
     run.status = tool.status;
     run.out = readBytes(tool.outFile);
     run.err = readBytes(tool.errFile);
+#ifdef _WIN32
+    // The Windows C library writes a line break into a file as CR LF: the
+    // runs read as the in-process ones do, with "\n".
+    for (std::string* text : {&run.out, &run.err}) {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < text->size(); ++at) {
+            if ((*text)[at] == '\r' && at + 1 < text->size() && (*text)[at + 1] == '\n') continue;
+            (*text)[kept++] = (*text)[at];
+        }
+        text->resize(kept);
+    }
+#endif
     return run;
 }
 

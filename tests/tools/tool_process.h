@@ -67,7 +67,8 @@ extern const Stop kKill;
 void stopTool(ToolProcess& tool, const Stop& stop);
 
 // Waits until it ends (a minute at most): its exit status, or 128 plus the
-// signal that ended it, and what it wrote.
+// signal that ended it, and what it wrote (on Windows each CR LF as "\n",
+// as a run in-process gives it).
 ToolRun waitForTool(ToolProcess& tool);
 
 // startTool and waitForTool.
