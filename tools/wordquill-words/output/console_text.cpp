@@ -34,9 +34,7 @@ void writeToConsole(HANDLE console, std::string_view text) {
         std::size_t count =
             wide.size() - at < kMostUnitsAtOnce ? wide.size() - at : kMostUnitsAtOnce;
         // A surrogate pair is written whole.
-        if (at + count < wide.size() && wide[at + count - 1] >= 0xD800 &&
-            wide[at + count - 1] <= 0xDBFF)
-            --count;
+        if (at + count < wide.size() && isHighSurrogate(wide[at + count - 1])) --count;
         DWORD written = 0;
         if (!WriteConsoleW(console, wide.data() + at, static_cast<DWORD>(count), &written,
                            nullptr) ||

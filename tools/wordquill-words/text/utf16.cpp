@@ -9,10 +9,6 @@ constexpr std::size_t kLookedAt = 512;
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-bool isHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
@@ -23,6 +19,10 @@ char32_t pairedCharacter(char32_t high, char32_t low) {
 }
 
 }  // namespace
+
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
 
 TextForm textFormOf(std::string_view bytes) {
     if (bytes.substr(0, 2) == "\xFF\xFE") return TextForm::kUtf16LittleEndian;

@@ -15,6 +15,10 @@ enum class TextForm {
     kUtf16WithoutMark,   // no mark, but every other byte of its start is zero
 };
 
+// True for the first unit of a surrogate pair, which the pair's second
+// follows: text cut between the two would cut a character in half.
+bool isHighSurrogate(char32_t unit);
+
 // How bytes are written, told by their first bytes: a UTF-16 mark, or
 // UTF-16 without one, whose ASCII characters each have a zero byte, which
 // UTF-8 text has none of.
