@@ -61,10 +61,11 @@ TEST(Romanisation, GreekByElot743) {
                  {"αγκάθι", {"agkathi"}},
                  {"σφίγξ", {"sfinx"}},
                  {"μελαγχολία", {"melancholia"}},
-                 // μπ: b where a word begins, mp inside.
+                 // μπ: b where a word begins or ends, mp inside.
                  {"μπαμπάς", {"bampas"}},
                  {"λάμπα", {"lampa"}},
                  {"η μπάλα", {"i bala"}},
+                 {"κλαμπ", {"klab"}},
                  // The rest as it is: Latin letters without their marks,
                  // digits, spaces, hyphens.
                  {"CD-ROM", {"cd-rom"}},

@@ -113,8 +113,9 @@ std::string romanisedGreek(std::u32string_view text) {
                 continue;
             }
         }
-        // μπ is b where a word begins, mp inside it.
-        if (letter.base == U'μ' && next == U'π' && (i == 0 || !isGreek(at(i - 1)))) {
+        // μπ is b where a word begins or ends, mp inside it.
+        if (letter.base == U'μ' && next == U'π' &&
+            (i == 0 || !isGreek(at(i - 1)) || !isGreek(at(i + 2)))) {
             out += 'b';
             ++i;
             continue;
