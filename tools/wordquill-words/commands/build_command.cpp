@@ -13,6 +13,7 @@
 #include "filing/filing.h"
 #include "filing/irregular_forms.h"
 #include "filing/repairs.h"
+#include "filing/romanised_headwords.h"
 #include "filing/xsampa.h"
 #include "output/word_file_bytes.h"
 #include "output/word_folder.h"
@@ -65,10 +66,15 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         return false;
     if (!options.format->read(options.source, source, error)) return false;
     std::vector<std::size_t> repairsMade = applyRepairs(options.repairs, source.entries);
+    const std::size_t entriesRead = source.entries.size();
+    RomanisedCounts romanised;
+    romaniseHeadwords(options.romanisation, source.entries, romanised);
     Filing filing;
     std::string problem;
     bool filed = fileSource(std::move(source.entries), conversion, filing, problem);
     filing.counts.repairsMade = std::move(repairsMade);
+    filing.counts.romanised = romanised;
+    filing.counts.sourceEntries = entriesRead;  // not the romanised words they became
     if (filed && !forms.empty())
         filed = addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms,
                                   problem);

@@ -90,6 +90,16 @@ const char kRepair[] =
     "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
     "the order given, each counted.\n";
 
+const char kRomanise[] =
+    "for a source whose headwords are written in another script:\n"
+    "each entry is filed under the Latin letters its headword is\n"
+    "typed in, a space and the headword as spelled (\"politis\n"
+    "\xCF\x80\xCE\xBF\xCE\xBB\xCE\xAF\xCF\x84\xCE\xB7\xCF\x82\"), once for each form its first line names.\n"
+    "NAME is greek (ELOT 743), serbian (Serbian Latin), macedonian\n"
+    "(its official romanisation, with gj kj zh ch sh dzh), japanese\n"
+    "(modified Hepburn without macrons, and the kana spelled out:\n"
+    "\"tokyo\" and \"toukyou\") or sanskrit (IAST); marks are folded.\n";
+
 const char kPronunciationKey[] =
     "writes to FILE, once the word files are written, the key to\n"
     "the X-SAMPA symbols the build wrote, one UTF-8 line each:\n"
@@ -196,6 +206,7 @@ std::string buildHelp() {
     help += optionHelp("--pronunciation-key FILE", kPronunciationKey);
     help += optionHelp("--irregular-forms DIR", kIrregularForms);
     help += optionHelp("--repair WHERE:FROM>TO", kRepair);
+    help += optionHelp("--romanise NAME", kRomanise);
     help += "\n";
     help += kRules;
     return help;

@@ -20,9 +20,20 @@ std::string sourceOptions(bool withArgument) {
     return list;
 }
 
+// "greek, serbian, ... or sanskrit".
+std::string romanisationChoices() {
+    const std::vector<RomanisationName>& names = romanisationNames();
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+        list += names[i].name;
+    }
+    return list;
+}
+
 bool isOption(const std::string& name) {
     return name == "--out" || name == "--codepage" || name == "--pronunciation-key" ||
-           name == "--irregular-forms" || name == "--repair" ||
+           name == "--irregular-forms" || name == "--repair" || name == "--romanise" ||
            (name.rfind("--", 0) == 0 && findSourceFormat(name.substr(2)) != nullptr);
 }
 
@@ -70,6 +81,10 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
         if (!options.irregularForms.empty()) problem = "--irregular-forms given twice";
         options.irregularForms = pathFromText(value);
         if (value.empty()) problem = "--irregular-forms needs a folder";
+    } else if (name == "--romanise") {
+        if (options.romanisation != Romanisation::kNone) problem = "--romanise given twice";
+        if (!romanisationNamed(value, options.romanisation))
+            problem = "--romanise takes " + romanisationChoices() + ", not '" + value + "'";
     } else if (options.format != nullptr) {
         problem = "give one source only (" + sourceOptions(false) + ")";
     } else {
