@@ -35,13 +35,13 @@ TEST(RomanisedHeadwords, GiveEachFormOfTheFirstLineItsTypedWords) {
          "Њемачка /ɲˈemɐtʃkɐ/\nGermany\n",
          {"njemacka Њемачка"},
          "Њемачка /ɲˈemɐtʃkɐ/"},
-        // A comma inside a part of speech divides no forms.
+        // A comma inside a part of speech or a note divides no forms.
         {"APartOfSpeechWithAComma",
          Romanisation::kSanskrit,
          "अनषठन",
-         "अनुष्ठान <n, n>\nAusführung\n",
+         "अनुष्ठान <n, नपुंसक> (कर्म, क्रिया)\nAusführung\n",
          {"anusthana अनुष्ठान"},
-         "अनुष्ठान <n, n>"},
+         "अनुष्ठान <n, नपुंसक> (कर्म, क्रिया)"},
         // Every reading, each in Hepburn and as spelled, shown with the
         // first form; the kanji's pronunciation left out, the reading's kept.
         {"KanjiAndTheirReading",
