@@ -75,10 +75,8 @@ TEST(Romanisation, GreekByElot743) {
 
 TEST(Romanisation, SerbianByItsLatinAlphabet) {
     expectForms(Romanisation::kSerbian,
-                {{"абвгдђежзијклљмнњопрстћуфхцчџш",
-                  {"abvgddjezzijklljmnnjoprstcufhccdzs"}},
-                 {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ",
-                  {"abvgddjezzijklljmnnjoprstcufhccdzs"}},
+                {{"абвгдђежзијклљмнњопрстћуфхцчџш", {"abvgddjezzijklljmnnjoprstcufhccdzs"}},
+                 {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", {"abvgddjezzijklljmnnjoprstcufhccdzs"}},
                  {"шећер", {"secer"}},
                  {"Ђорђе", {"djordje"}},
                  {"џак", {"dzak"}},
@@ -88,8 +86,7 @@ TEST(Romanisation, SerbianByItsLatinAlphabet) {
 
 TEST(Romanisation, MacedonianWithTheDigraphsPeopleType) {
     expectForms(Romanisation::kMacedonian,
-                {{"абвгдѓежзѕијклљмнњопрстќуфхцчџш",
-                  {"abvgdgjezhzdzijklljmnnjoprstkjufhcchdzhsh"}},
+                {{"абвгдѓежзѕијклљмнњопрстќуфхцчџш", {"abvgdgjezhzdzijklljmnnjoprstkjufhcchdzhsh"}},
                  {"причека", {"pricheka"}},
                  {"ѓубре", {"gjubre"}},
                  {"ќерка", {"kjerka"}},
@@ -171,18 +168,17 @@ TEST(Romanisation, JapanesePhrasesAlsoWithTheirParticlesAsSpoken) {
 }
 
 TEST(Romanisation, SanskritByIast) {
-    expectForms(Romanisation::kSanskrit,
-                {{"अनुष्ठान", {"anusthana"}},
-                 {"संस्कृतम्", {"samskrtam"}},
-                 {"धर्म", {"dharma"}},
-                 {"कृष्ण", {"krsna"}},
-                 {"ज्ञान", {"jnana"}},
-                 {"ऐश्वर्य", {"aisvarya"}},
-                 {"दुःख", {"duhkha"}},
-                 {"ओम्", {"om"}},
-                 {"गौरी", {"gauri"}},
-                 {"ऋषि", {"rsi"}},
-                 {"सोऽहम्", {"so'ham"}}});
+    expectForms(Romanisation::kSanskrit, {{"अनुष्ठान", {"anusthana"}},
+                                          {"संस्कृतम्", {"samskrtam"}},
+                                          {"धर्म", {"dharma"}},
+                                          {"कृष्ण", {"krsna"}},
+                                          {"ज्ञान", {"jnana"}},
+                                          {"ऐश्वर्य", {"aisvarya"}},
+                                          {"दुःख", {"duhkha"}},
+                                          {"ओम्", {"om"}},
+                                          {"गौरी", {"gauri"}},
+                                          {"ऋषि", {"rsi"}},
+                                          {"सोऽहम्", {"so'ham"}}});
 }
 
 TEST(Romanisation, IsKnownByItsName) {

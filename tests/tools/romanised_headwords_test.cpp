@@ -56,16 +56,19 @@ TEST(RomanisedHeadwords, GiveEachFormOfTheFirstLineItsTypedWords) {
         {"AReadingOfOneForm",
          Romanisation::kJapanese,
          "あとあし",
-         "後足 /x/, 後脚 /x/, あとあし /ˌäto̞ˈäɕi/,  (後脚) こうきゃく /kˌo̞ɯᵝkʲˈäkɯᵝ/\n(noun)\nhind leg\n",
+         "後足 /x/, 後脚 /x/, あとあし /ˌäto̞ˈäɕi/,  (後脚) こうきゃく /kˌo̞ɯᵝkʲˈäkɯᵝ/\n(noun)\nhind "
+         "leg\n",
          {"atoashi 後足", "kokyaku 後脚", "koukyaku 後脚"},
          "後足, 後脚, あとあし /ˌäto̞ˈäɕi/,  (後脚) こうきゃく /kˌo̞ɯᵝkʲˈäkɯᵝ/",
          2},
         {"ANoteThatIsNoForm",
          Romanisation::kJapanese,
          "いらしゃい",
-         " [spec1]  いらっしゃい /ˌiɽäɕɕˈäi/,  (word containing irregular kana usage) いらしゃい /ˌiɽäɕˈäi/\n(noun)\ncome\n",
+         " [spec1]  いらっしゃい /ˌiɽäɕɕˈäi/,  (word containing irregular kana usage) いらしゃい "
+         "/ˌiɽäɕˈäi/\n(noun)\ncome\n",
          {"irasshai いらっしゃい", "irashai いらっしゃい"},
-         " [spec1]  いらっしゃい /ˌiɽäɕɕˈäi/,  (word containing irregular kana usage) いらしゃい /ˌiɽäɕˈäi/"},
+         " [spec1]  いらっしゃい /ˌiɽäɕɕˈäi/,  (word containing irregular kana usage) いらしゃい "
+         "/ˌiɽäɕˈäi/"},
         // A phrase with its particles as spoken too.
         {"APhrase",
          Romanisation::kJapanese,
@@ -75,18 +78,8 @@ TEST(RomanisedHeadwords, GiveEachFormOfTheFirstLineItsTypedWords) {
          "今日は, こんにちは /kˌo̞nnitɕˈihä/",
          1},
         // Nothing to romanise: the entry stays as it is.
-        {"LatinAlready",
-         Romanisation::kGreek,
-         "cd",
-         "CD /siːdiː/\nCD\n",
-         {"cd"},
-         "CD /siːdiː/"},
-        {"NoTypableForm",
-         Romanisation::kJapanese,
-         "ー",
-         "ー\nlong vowel mark\n",
-         {"ー"},
-         "ー"},
+        {"LatinAlready", Romanisation::kGreek, "cd", "CD /siːdiː/\nCD\n", {"cd"}, "CD /siːdiː/"},
+        {"NoTypableForm", Romanisation::kJapanese, "ー", "ー\nlong vowel mark\n", {"ー"}, "ー"},
     };
     for (const RomanisedEntryCase& c : cases) {
         std::vector<SourceEntry> entries = {{c.word, c.meaning, {}}};

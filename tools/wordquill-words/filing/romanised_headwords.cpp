@@ -80,7 +80,8 @@ std::string withoutKanjiPronunciations(std::string_view line, std::size_t& dropp
         const std::size_t begin = static_cast<std::size_t>(part.data() - line.data());
         std::string_view form = headwordOfFirstLine(part);
         PronunciationSpan span;
-        if (holdsKanji(form) && findPronunciation(line.substr(0, begin + part.size()), begin, span)) {
+        if (holdsKanji(form) &&
+            findPronunciation(line.substr(0, begin + part.size()), begin, span)) {
             // The blank before the pronunciation goes with it.
             std::size_t cut = span.begin;
             while (cut > begin && (line[cut - 1] == ' ' || line[cut - 1] == '\t')) --cut;

@@ -31,10 +31,9 @@ std::vector<LineForm> formsOfFirstLine(const std::string& line);
 // by a space and the headword as the line spells it first ("politis
 // πολίτης", "tokyo 東京"), so that different headwords of one romanised
 // form stay apart and the list shows which is which. An entry with no such
-// form, or only forms in Latin letters already, stays as it is. For Japanese, a phrase (the line after the first
-// names an expression or an interjection) is given its particles as spoken
-// too, and the pronunciations of forms written with kanji, which the
-// sources give as machine readings of the kanji's names, are left out of
-// the first line.
+// form, or only forms in Latin letters already, stays as it is. For Japanese, a phrase (the line
+// after the first names an expression or an interjection) is given its particles as spoken too, and
+// the pronunciations of forms written with kanji, which the sources give as machine readings of the
+// kanji's names, are left out of the first line.
 void romaniseHeadwords(Romanisation romanisation, std::vector<SourceEntry>& entries,
                        RomanisedCounts& counts);

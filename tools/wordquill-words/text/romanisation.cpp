@@ -86,12 +86,18 @@ std::vector<std::string> romanisedForms(Romanisation romanisation, std::string_v
                                         bool phrase) {
     const std::u32string text = decodedLowerCase(utf8);
     switch (romanisation) {
-        case Romanisation::kNone: return {};
-        case Romanisation::kGreek: return {romanisedGreek(text)};
-        case Romanisation::kSerbian: return {romanisedSerbian(text)};
-        case Romanisation::kMacedonian: return {romanisedMacedonian(text)};
-        case Romanisation::kJapanese: return romanisedJapanese(text, phrase);
-        case Romanisation::kSanskrit: return {romanisedSanskrit(text)};
+        case Romanisation::kNone:
+            return {};
+        case Romanisation::kGreek:
+            return {romanisedGreek(text)};
+        case Romanisation::kSerbian:
+            return {romanisedSerbian(text)};
+        case Romanisation::kMacedonian:
+            return {romanisedMacedonian(text)};
+        case Romanisation::kJapanese:
+            return romanisedJapanese(text, phrase);
+        case Romanisation::kSanskrit:
+            return {romanisedSanskrit(text)};
     }
     return {};
 }

@@ -20,7 +20,7 @@ struct Devanagari {
 
 // Sorted by character.
 const Devanagari kLetters[] = {
-    {U'ँ', Kind::kOther, "m"},      {U'ं', Kind::kOther, "m"},      {U'ः', Kind::kOther, "h"},
+    {U'ँ', Kind::kOther, "m"},       {U'ं', Kind::kOther, "m"},       {U'ः', Kind::kOther, "h"},
     {U'अ', Kind::kVowel, "a"},      {U'आ', Kind::kVowel, "a"},      {U'इ', Kind::kVowel, "i"},
     {U'ई', Kind::kVowel, "i"},      {U'उ', Kind::kVowel, "u"},      {U'ऊ', Kind::kVowel, "u"},
     {U'ऋ', Kind::kVowel, "r"},      {U'ऌ', Kind::kVowel, "l"},      {U'ए', Kind::kVowel, "e"},
@@ -38,11 +38,11 @@ const Devanagari kLetters[] = {
     {U'श', Kind::kConsonant, "s"},  {U'ष', Kind::kConsonant, "s"},  {U'स', Kind::kConsonant, "s"},
     {U'ह', Kind::kConsonant, "h"},  {U'ऽ', Kind::kOther, "'"},      {U'ा', Kind::kVowelSign, "a"},
     {U'ि', Kind::kVowelSign, "i"},  {U'ी', Kind::kVowelSign, "i"},  {U'ु', Kind::kVowelSign, "u"},
-    {U'ू', Kind::kVowelSign, "u"},  {U'ृ', Kind::kVowelSign, "r"},  {U'ॄ', Kind::kVowelSign, "r"},
-    {U'े', Kind::kVowelSign, "e"},  {U'ै', Kind::kVowelSign, "ai"}, {U'ो', Kind::kVowelSign, "o"},
-    {U'ौ', Kind::kVowelSign, "au"}, {U'्', Kind::kVirama, ""},      {U'ॐ', Kind::kOther, "om"},
+    {U'ू', Kind::kVowelSign, "u"},   {U'ृ', Kind::kVowelSign, "r"},   {U'ॄ', Kind::kVowelSign, "r"},
+    {U'े', Kind::kVowelSign, "e"},   {U'ै', Kind::kVowelSign, "ai"},  {U'ो', Kind::kVowelSign, "o"},
+    {U'ौ', Kind::kVowelSign, "au"}, {U'्', Kind::kVirama, ""},       {U'ॐ', Kind::kOther, "om"},
     {U'ॠ', Kind::kVowel, "r"},      {U'ॡ', Kind::kVowel, "l"},      {U'ॢ', Kind::kVowelSign, "l"},
-    {U'ॣ', Kind::kVowelSign, "l"},  {U'०', Kind::kOther, "0"},      {U'१', Kind::kOther, "1"},
+    {U'ॣ', Kind::kVowelSign, "l"},   {U'०', Kind::kOther, "0"},      {U'१', Kind::kOther, "1"},
     {U'२', Kind::kOther, "2"},      {U'३', Kind::kOther, "3"},      {U'४', Kind::kOther, "4"},
     {U'५', Kind::kOther, "5"},      {U'६', Kind::kOther, "6"},      {U'७', Kind::kOther, "7"},
     {U'८', Kind::kOther, "8"},      {U'९', Kind::kOther, "9"},

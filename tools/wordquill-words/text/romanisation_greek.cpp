@@ -23,12 +23,11 @@ struct GreekLetter {
 // Each letter by itself, sorted by character; the letters' older forms
 // (ϐ, ϑ, ϕ, ...) as the letters they stand for.
 const GreekLetter kLetters[] = {
-    {U'α', "a"},  {U'β', "v"}, {U'γ', "g"},  {U'δ', "d"},  {U'ε', "e"}, {U'ζ', "z"},
-    {U'η', "i"},  {U'θ', "th"}, {U'ι', "i"}, {U'κ', "k"},  {U'λ', "l"}, {U'μ', "m"},
-    {U'ν', "n"},  {U'ξ', "x"}, {U'ο', "o"},  {U'π', "p"},  {U'ρ', "r"}, {U'ς', "s"},
-    {U'σ', "s"},  {U'τ', "t"}, {U'υ', "y"},  {U'φ', "f"},  {U'χ', "ch"}, {U'ψ', "ps"},
-    {U'ω', "o"},  {U'ϐ', "v"}, {U'ϑ', "th"}, {U'ϕ', "f"},  {U'ϖ', "p"}, {U'ϰ', "k"},
-    {U'ϱ', "r"},  {U'ϲ', "s"}, {U'ϵ', "e"},
+    {U'α', "a"},  {U'β', "v"},  {U'γ', "g"},  {U'δ', "d"}, {U'ε', "e"}, {U'ζ', "z"},  {U'η', "i"},
+    {U'θ', "th"}, {U'ι', "i"},  {U'κ', "k"},  {U'λ', "l"}, {U'μ', "m"}, {U'ν', "n"},  {U'ξ', "x"},
+    {U'ο', "o"},  {U'π', "p"},  {U'ρ', "r"},  {U'ς', "s"}, {U'σ', "s"}, {U'τ', "t"},  {U'υ', "y"},
+    {U'φ', "f"},  {U'χ', "ch"}, {U'ψ', "ps"}, {U'ω', "o"}, {U'ϐ', "v"}, {U'ϑ', "th"}, {U'ϕ', "f"},
+    {U'ϖ', "p"},  {U'ϰ', "k"},  {U'ϱ', "r"},  {U'ϲ', "s"}, {U'ϵ', "e"},
 };
 
 // A letter with what its marks tell.
@@ -43,8 +42,7 @@ bool isGreek(char32_t c) {
 }
 
 bool isVowel(char32_t c) {
-    return c == U'α' || c == U'ε' || c == U'η' || c == U'ι' || c == U'ο' || c == U'υ' ||
-           c == U'ω';
+    return c == U'α' || c == U'ε' || c == U'η' || c == U'ι' || c == U'ο' || c == U'υ' || c == U'ω';
 }
 
 // The consonants before which αυ, ευ and ηυ are av, ev and iv.
@@ -86,10 +84,8 @@ std::string romanisedGreek(std::u32string_view text) {
         // αυ, ευ, ηυ: υ is v before a vowel or a voiced consonant, f before
         // any other letter and at the end; a diaeresis on υ, or an accent on
         // the first vowel, says the two are read apart.
-        const bool upsilonJoins =
-            next == U'υ' && !letters[i + 1].diaeresis && !letter.accent;
-        if ((letter.base == U'α' || letter.base == U'ε' || letter.base == U'η') &&
-            upsilonJoins) {
+        const bool upsilonJoins = next == U'υ' && !letters[i + 1].diaeresis && !letter.accent;
+        if ((letter.base == U'α' || letter.base == U'ε' || letter.base == U'η') && upsilonJoins) {
             const char32_t after = at(i + 2);
             out += row->latin;
             out += isVowel(after) || isVoiced(after) ? 'v' : 'f';

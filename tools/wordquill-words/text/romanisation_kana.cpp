@@ -30,21 +30,21 @@ struct Kana {
 
 // The hiragana, sorted by character; katakana are looked up as these.
 const Kana kKana[] = {
-    {U'ぁ', "a"},   {U'あ', "a"},  {U'ぃ', "i"},   {U'い', "i"},  {U'ぅ', "u"},  {U'う', "u"},
-    {U'ぇ', "e"},   {U'え', "e"},  {U'ぉ', "o"},   {U'お', "o"},  {U'か', "ka"}, {U'が', "ga"},
-    {U'き', "ki"},  {U'ぎ', "gi"}, {U'く', "ku"},  {U'ぐ', "gu"}, {U'け', "ke"}, {U'げ', "ge"},
-    {U'こ', "ko"},  {U'ご', "go"}, {U'さ', "sa"},  {U'ざ', "za"}, {U'し', "shi"}, {U'じ', "ji"},
-    {U'す', "su"},  {U'ず', "zu"}, {U'せ', "se"},  {U'ぜ', "ze"}, {U'そ', "so"}, {U'ぞ', "zo"},
-    {U'た', "ta"},  {U'だ', "da"}, {U'ち', "chi"}, {U'ぢ', "ji"}, {U'っ', ""},   {U'つ', "tsu"},
-    {U'づ', "zu"},  {U'て', "te"}, {U'で', "de"},  {U'と', "to"}, {U'ど', "do"}, {U'な', "na"},
-    {U'に', "ni"},  {U'ぬ', "nu"}, {U'ね', "ne"},  {U'の', "no"}, {U'は', "ha"}, {U'ば', "ba"},
-    {U'ぱ', "pa"},  {U'ひ', "hi"}, {U'び', "bi"},  {U'ぴ', "pi"}, {U'ふ', "fu"}, {U'ぶ', "bu"},
-    {U'ぷ', "pu"},  {U'へ', "he"}, {U'べ', "be"},  {U'ぺ', "pe"}, {U'ほ', "ho"}, {U'ぼ', "bo"},
-    {U'ぽ', "po"},  {U'ま', "ma"}, {U'み', "mi"},  {U'む', "mu"}, {U'め', "me"}, {U'も', "mo"},
-    {U'ゃ', "ya"},  {U'や', "ya"}, {U'ゅ', "yu"},  {U'ゆ', "yu"}, {U'ょ', "yo"}, {U'よ', "yo"},
-    {U'ら', "ra"},  {U'り', "ri"}, {U'る', "ru"},  {U'れ', "re"}, {U'ろ', "ro"}, {U'ゎ', "wa"},
-    {U'わ', "wa"},  {U'ゐ', "i"},  {U'ゑ', "e"},   {U'を', "o"},  {U'ん', "n"},  {U'ゔ', "vu"},
-    {U'ゕ', "ka"},  {U'ゖ', "ke"},
+    {U'ぁ', "a"},  {U'あ', "a"},  {U'ぃ', "i"},   {U'い', "i"},  {U'ぅ', "u"},   {U'う', "u"},
+    {U'ぇ', "e"},  {U'え', "e"},  {U'ぉ', "o"},   {U'お', "o"},  {U'か', "ka"},  {U'が', "ga"},
+    {U'き', "ki"}, {U'ぎ', "gi"}, {U'く', "ku"},  {U'ぐ', "gu"}, {U'け', "ke"},  {U'げ', "ge"},
+    {U'こ', "ko"}, {U'ご', "go"}, {U'さ', "sa"},  {U'ざ', "za"}, {U'し', "shi"}, {U'じ', "ji"},
+    {U'す', "su"}, {U'ず', "zu"}, {U'せ', "se"},  {U'ぜ', "ze"}, {U'そ', "so"},  {U'ぞ', "zo"},
+    {U'た', "ta"}, {U'だ', "da"}, {U'ち', "chi"}, {U'ぢ', "ji"}, {U'っ', ""},    {U'つ', "tsu"},
+    {U'づ', "zu"}, {U'て', "te"}, {U'で', "de"},  {U'と', "to"}, {U'ど', "do"},  {U'な', "na"},
+    {U'に', "ni"}, {U'ぬ', "nu"}, {U'ね', "ne"},  {U'の', "no"}, {U'は', "ha"},  {U'ば', "ba"},
+    {U'ぱ', "pa"}, {U'ひ', "hi"}, {U'び', "bi"},  {U'ぴ', "pi"}, {U'ふ', "fu"},  {U'ぶ', "bu"},
+    {U'ぷ', "pu"}, {U'へ', "he"}, {U'べ', "be"},  {U'ぺ', "pe"}, {U'ほ', "ho"},  {U'ぼ', "bo"},
+    {U'ぽ', "po"}, {U'ま', "ma"}, {U'み', "mi"},  {U'む', "mu"}, {U'め', "me"},  {U'も', "mo"},
+    {U'ゃ', "ya"}, {U'や', "ya"}, {U'ゅ', "yu"},  {U'ゆ', "yu"}, {U'ょ', "yo"},  {U'よ', "yo"},
+    {U'ら', "ra"}, {U'り', "ri"}, {U'る', "ru"},  {U'れ', "re"}, {U'ろ', "ro"},  {U'ゎ', "wa"},
+    {U'わ', "wa"}, {U'ゐ', "i"},  {U'ゑ', "e"},   {U'を', "o"},  {U'ん', "n"},   {U'ゔ', "vu"},
+    {U'ゕ', "ka"}, {U'ゖ', "ke"},
 };
 
 constexpr char32_t kLongVowel = U'ー';
@@ -54,11 +54,20 @@ constexpr char32_t kDoubling = U'っ';
 char32_t asHiragana(char32_t c, const char*& special) {
     special = nullptr;
     switch (c) {
-        case U'ヷ': special = "va"; return c;
-        case U'ヸ': special = "vi"; return c;
-        case U'ヹ': special = "ve"; return c;
-        case U'ヺ': special = "vo"; return c;
-        default: break;
+        case U'ヷ':
+            special = "va";
+            return c;
+        case U'ヸ':
+            special = "vi";
+            return c;
+        case U'ヹ':
+            special = "ve";
+            return c;
+        case U'ヺ':
+            special = "vo";
+            return c;
+        default:
+            break;
     }
     return c >= U'ァ' && c <= U'ヶ' ? c - (U'ァ' - U'ぁ') : c;
 }
@@ -79,7 +88,7 @@ bool isVowel(char c) {
 struct Syllable {
     std::string latin;
     bool kana = false;
-    bool doubling = false;  // っ
+    bool doubling = false;   // っ
     bool longVowel = false;  // ー
     bool particle = false;   // は or へ after the first kana
     std::string spoken;      // a particle as spoken: wa, e
