@@ -91,15 +91,16 @@ const char kRepair[] =
     "the order given, each counted.\n";
 
 const char kRomanise[] =
-    "for a source whose headwords are written in another script:\n"
-    "each entry is filed under the Latin letters its headword is\n"
-    "typed in, a space and the headword as spelled (\"politis\n"
-    "\xCF\x80\xCE\xBF\xCE\xBB\xCE\xAF\xCF\x84\xCE\xB7\xCF\x82\"), once for each form its first "
-    "line names.\n"
-    "NAME is greek (ELOT 743), serbian (Serbian Latin), macedonian\n"
-    "(its official romanisation, with gj kj zh ch sh dzh), japanese\n"
-    "(modified Hepburn without macrons, and the kana spelled out:\n"
-    "\"tokyo\" and \"toukyou\") or sanskrit (IAST); marks are folded.\n";
+    "for a source whose headwords are written in another\n"
+    "script: each entry is filed under the Latin letters its\n"
+    "headword is typed in, a space and the headword as spelled\n"
+    "(\"politis \xCF\x80\xCE\xBF\xCE\xBB\xCE\xAF\xCF\x84\xCE\xB7\xCF\x82\"), once for each form "
+    "its first\n"
+    "line names. NAME is greek (ELOT 743), serbian (its Latin\n"
+    "alphabet), macedonian (its official romanisation, with\n"
+    "gj kj zh ch sh dzh), japanese (modified Hepburn without\n"
+    "macrons, and the kana spelled out: \"tokyo\", \"toukyou\")\n"
+    "or sanskrit (IAST); the marks of letters are folded.\n";
 
 const char kPronunciationKey[] =
     "writes to FILE, once the word files are written, the key to\n"
