@@ -171,4 +171,41 @@ TEST_F(Keyboard, LettersBeyondAsciiTypeAndFindTheirWords) {
     closeAndExpectExitZero(window);
 }
 
+// In a code page of one byte a character, a typed letter that the page
+// lacks reaches the word box as the page's own nearest letter ("gąszcz" as
+// "gaszcz" under 1252) or "?": the box shows the very text that is searched,
+// as it always has.
+TEST_F(Keyboard, LettersTheCodePageLacksShowAsTheyAreSearched) {
+    if (const unsigned page = codePageOfTheRun()) {
+        ASSERT_EQ(GetACP(), page);
+    }
+    CPINFO codePage{};
+    ASSERT_TRUE(GetCPInfo(CP_ACP, &codePage));
+    if (codePage.MaxCharSize > 1)
+        GTEST_SKIP() << "code page " << GetACP() << " is not of one byte a character";
+    writeWords(folder_, {});
+    start();
+    HWND window = shownMainWindow();
+    ASSERT_NE(window, nullptr);
+    HWND wordBox = GetDlgItem(window, IDC_WORD);
+
+    int lacked = 0;
+    for (const BeyondAscii& words : beyondAscii) {
+        std::string bytes;
+        if (encodeWhole(GetACP(), words.word, bytes)) continue;
+        ++lacked;
+        const std::wstring shown = wideOfCodePage(CP_ACP, codePageOfWide(CP_ACP, words.word));
+        ASSERT_NE(shown, words.word);
+        for (wchar_t character : words.word) typeCharacter(wordBox, character);
+        EXPECT_TRUE(waitUntil([&] { return wideWindowText(wordBox) == shown; }, 10000))
+            << "typed \"" << codePageOfWide(CP_UTF8, words.word) << "\", the word box holds \""
+            << codePageOfWide(CP_UTF8, wideWindowText(wordBox)) << "\", not \""
+            << codePageOfWide(CP_UTF8, shown) << "\"";
+        for (std::size_t i = 0; i < words.word.size(); ++i) pressKey(wordBox, VK_BACK);
+        ASSERT_TRUE(waitForText(wordBox, ""));
+    }
+    EXPECT_GT(lacked, 0) << "code page " << GetACP() << " holds every word";
+    closeAndExpectExitZero(window);
+}
+
 }  // namespace
