@@ -77,7 +77,10 @@ const char kIrregularForms[] =
     "an entry of its own: what it is of each base and the base's\n"
     "meaning (\"went\": \"form of the verb go\", then go's), an\n"
     "empty line between bases; a form that is a headword ends its\n"
-    "meaning with \"Also: form of the verb find\". Both counted.\n";
+    "meaning with \"Also: form of the verb find\". Both counted.\n"
+    "A form is typed and written as a headword is (\"#\" as \"No.\",\n"
+    "a control byte as a space); one that does not then begin\n"
+    "with a to z is passed over, and counted.\n";
 
 const char kRepair[] =
     "mends a defect of the source's own text before filing: FROM\n"

@@ -12,8 +12,11 @@ bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularF
     bool found = false;
     for (const PartOfSpeech& part : kPartsOfSpeech) {
         std::filesystem::path file = dir / pathFromText(std::string(part.fileName) + ".exc");
+        // Whatever stands under a list's name is read, so that a FIFO, a
+        // device or a folder there is refused as in any source, not passed
+        // over as a list that is not there.
         std::error_code code;
-        if (!std::filesystem::is_regular_file(file, code)) continue;
+        if (!std::filesystem::exists(file, code)) continue;
         found = true;
         std::string bytes;
         if (!readFileBytes(file, bytes, error)) return false;
