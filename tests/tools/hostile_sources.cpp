@@ -581,6 +581,16 @@ const std::vector<HostileSource> kSources = {
      },
      {"hashes.tsv: the entry \"hash\" takes more than 16 MiB as written (in code page 1252, "
       "each \"#\" as \"No.\")"}},
+    // A repair that makes each "e" of 1 KiB 100 KB: counted before it is
+    // made, and named, since it is the repair's doing, not the source's.
+    {"WordListRepairedPastTheEntryBound",
+     [](const fs::path& dir) {
+         writeBytes(dir / "list.tsv", "quill\t" + std::string(1024, 'e') + "\n");
+         std::vector<std::string> args = tsv(dir / "list.tsv");
+         args.insert(args.end(), {"--repair", "first:e>" + std::string(100'000, 'x')});
+         return args;
+     },
+     {"list.tsv: --repair \"first:e>xxxx", "...\" makes an entry longer than 16 MiB"}},
     {"DictdOfHashesTripledPastTheSourceBound",
      [](const fs::path& dir) {
          // 40 entries of 5 MiB are 200 MiB as read, 600 MiB as written.

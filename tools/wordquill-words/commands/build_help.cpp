@@ -91,7 +91,8 @@ const char kRepair[] =
     "language and the translations'. FROM and TO are UTF-8, the\n"
     "last \">\" ending FROM (\"rest:\xC3\xB4>\xC5\x91\" for a Hungarian source\n"
     "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
-    "the order given, each counted.\n";
+    "the order given, each counted. The entries as repaired keep\n"
+    "to the bounds on entries below.\n";
 
 const char kPronunciationKey[] =
     "writes to FILE, once the word files are written, the key to\n"
