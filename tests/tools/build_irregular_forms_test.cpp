@@ -69,26 +69,29 @@ TEST_F(IrregularForms, LeadFromEachFormToTheMeaningOfItsBase) {
 TEST_F(IrregularForms, OfAListOfOnesOwnAreWrittenAsHeadwordsAre) {
     writeBytes(folder_ / "list.tsv",
                "apple\tfruit\napp#le\tpomme\nlife\tvie\ngoose\toie\nfind\ttrouver\n"
-               "found\tfonder\ngo\taller\n");
+               "found\tfonder\ngo\taller\nbe\x07ll\tcloche\n");
     writeBytes(folder_ / "own" / "noun.exc", std::string("app#les app#le\n"
                                                          "APPLES apple\n"
                                                          "ap\x01pl\x1B[2Jes apple\n"
                                                          "9lives life\n"
                                                          "\xCE\xB1lives life\n"
                                                          "geese goose goose\n"
-                                                         "geese goose\n") +
+                                                         "geese goose\n"
+                                                         "bells be\x07ll\n") +
                                                  std::string("li\0ves life\n", 12));
     writeBytes(folder_ / "own" / "verb.exc", "found find find\nGo go\n");
     ToolRun run =
         runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
                  (folder_ / "words").string(), "--irregular-forms", (folder_ / "own").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("gave 5 irregular forms of WordNet's exception lists in"));
+    EXPECT_THAT(run.out, HasSubstr("gave 6 irregular forms of WordNet's exception lists in"));
     EXPECT_THAT(run.out, HasSubstr("named in the meaning of 1 headwords what they are a form of"));
     EXPECT_THAT(run.out, HasSubstr("passed over 2 forms that do not begin with a to z\n"));
     // One in the word list's headword, two in the form and its phrase.
     EXPECT_THAT(run.out, HasSubstr("replaced 3 \"#\" by \"No.\"\n"));
-    EXPECT_THAT(run.out, HasSubstr("replaced 0 control bytes in meanings by spaces"));
+    // The bell in the phrase "plural of be\x07ll"; the word list's own was
+    // replaced as it was read.
+    EXPECT_THAT(run.out, HasSubstr("replaced 1 control bytes in meanings by spaces"));
     expectBuiltWords(folder_ / "words", {{"apple", "fruit"},
                                          {"appNo.le", "pomme"},
                                          {"life", "vie"},
@@ -100,7 +103,9 @@ TEST_F(IrregularForms, OfAListOfOnesOwnAreWrittenAsHeadwordsAre) {
                                          {"apples", "plural of apple\r\nfruit"},
                                          {"ap pl [2jes", "plural of apple\r\nfruit"},
                                          {"li ves", "plural of life\r\nvie"},
-                                         {"geese", "plural of goose\r\noie"}});
+                                         {"geese", "plural of goose\r\noie"},
+                                         {"be ll", "cloche"},
+                                         {"bells", "plural of be ll\r\ncloche"}});
 }
 
 TEST_F(IrregularForms, NeedAFolderWithExceptionLists) {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 #include "text/control_bytes.h"
@@ -14,6 +14,7 @@
 #include "text/numbers.h"
 #include "text/path_text.h"
 #include "text/printable.h"
+#include "text/replaced_text.h"
 #include "text/utf16.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -367,6 +368,19 @@ TEST(Printable, ShowsASourcesBytesAsTextOfOneLine) {
         EXPECT_EQ(printableText(c.bytes), c.text) << c.text;
         EXPECT_EQ(printableWord(c.bytes), c.word) << c.word;
     }
+}
+
+// countReplaced counts what appendReplaced replaces: left to right, what
+// was replaced never searched again, so a text that repeats itself counts
+// its occurrences apart.
+TEST(ReplacedText, IsCountedAsItIsReplaced) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"aaa", "aa"}, {"aaaa", "aa"}, {"abab", "ab"}, {"xyz", "a"}, {"", "a"}, {"e#e#", "#"}};
+    for (const auto& [text, from] : cases) {
+        std::string out;
+        EXPECT_EQ(countReplaced(text, from), appendReplaced(text, from, "xyz", out)) << text;
+    }
+    EXPECT_EQ(countReplaced("aaaaa", "aa"), 2u);
 }
 
 TEST(Utf8, TellsWellFormedTextFromAnyOtherBytes) {
