@@ -447,6 +447,16 @@ const std::vector<HostileSource> kSources = {
          return wordnet(dir);
      },
      {"verb.exc: is a FIFO (a named pipe), not a file"}},
+    {"IrregularFormsListThatIsAFifo",
+     [](const fs::path& dir) {
+         writeBytes(dir / "list.tsv", "apple\tfruit\n");
+         writeBytes(dir / "own" / "verb.exc", "went go\n");
+         makeFifo(dir / "own" / "noun.exc");
+         std::vector<std::string> args = tsv(dir / "list.tsv");
+         args.insert(args.end(), {"--irregular-forms", (dir / "own").string()});
+         return args;
+     },
+     {"noun.exc: is a FIFO (a named pipe), not a file"}},
 #endif
 
     // Sources that give no word: building them would empty the words folder.
@@ -498,6 +508,36 @@ const std::vector<HostileSource> kSources = {
                   {"read 3 entries", "read it as UTF-16 big-endian text, by its byte-order mark",
                    "wrote 3 words"}},
                  kNotepadWords)),
+    // Exception lists of one's own for --irregular-forms: a form reaches a
+    // word file only as a headword would, or not at all.
+    alsoAsProgram(
+        building({"IrregularFormsHoldingAHashAControlByteAndADigit",
+                  [](const fs::path& dir) {
+                      writeBytes(dir / "list.tsv", "apple\tfruit\nlife\tliving\n");
+                      writeBytes(dir / "own" / "noun.exc",
+                                 std::string("app#les apple\nap\x1B[2Jps apple\n9lives life\n") +
+                                     std::string("li\0fes life\n", 11));
+                      std::vector<std::string> args = tsv(dir / "list.tsv");
+                      args.insert(args.end(), {"--irregular-forms", (dir / "own").string()});
+                      return args;
+                  },
+                  {"gave 3 irregular forms", "passed over 1 forms that do not begin with a to z",
+                   "replaced 1 \"#\" by \"No.\""}},
+                 {{"apple", "fruit"},
+                  {"life", "living"},
+                  {"appNo.les", "plural of apple\r\nfruit"},
+                  {"ap [2jps", "plural of apple\r\nfruit"},
+                  {"li fes", "plural of life\r\nliving"}})),
+    alsoAsProgram({"IrregularFormsListThatIsAFolder",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "list.tsv", "apple\tfruit\n");
+                       writeBytes(dir / "own" / "verb.exc", "went go\n");
+                       fs::create_directories(dir / "own" / "noun.exc");
+                       std::vector<std::string> args = tsv(dir / "list.tsv");
+                       args.insert(args.end(), {"--irregular-forms", (dir / "own").string()});
+                       return args;
+                   },
+                   {"noun.exc: is a folder, not a file"}}),
     alsoAsProgram({"WordListFromNotepadWithALineWithoutItsTab",
                    [](const fs::path& dir) {
                        writeBytes(dir / "notepad.tsv",
@@ -541,6 +581,16 @@ const std::vector<HostileSource> kSources = {
      },
      {"hashes.tsv: the entry \"hash\" takes more than 16 MiB as written (in code page 1252, "
       "each \"#\" as \"No.\")"}},
+    // A repair that makes each "e" of 1 KiB 100 KB: counted before it is
+    // made, and named, since it is the repair's doing, not the source's.
+    {"WordListRepairedPastTheEntryBound",
+     [](const fs::path& dir) {
+         writeBytes(dir / "list.tsv", "quill\t" + std::string(1024, 'e') + "\n");
+         std::vector<std::string> args = tsv(dir / "list.tsv");
+         args.insert(args.end(), {"--repair", "first:e>" + std::string(100'000, 'x')});
+         return args;
+     },
+     {"list.tsv: --repair \"first:e>xxxx", "...\" makes an entry longer than 16 MiB"}},
     {"DictdOfHashesTripledPastTheSourceBound",
      [](const fs::path& dir) {
          // 40 entries of 5 MiB are 200 MiB as read, 600 MiB as written.

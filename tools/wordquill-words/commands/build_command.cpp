@@ -64,10 +64,11 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         !readIrregularForms(options.irregularForms, forms, error))
         return false;
     if (!options.format->read(options.source, source, error)) return false;
-    std::vector<std::size_t> repairsMade = applyRepairs(options.repairs, source.entries);
+    std::vector<std::size_t> repairsMade;
     Filing filing;
     std::string problem;
-    bool filed = fileSource(std::move(source.entries), conversion, filing, problem);
+    bool filed = applyRepairs(options.repairs, source.entries, repairsMade, problem) &&
+                 fileSource(std::move(source.entries), conversion, filing, problem);
     filing.counts.repairsMade = std::move(repairsMade);
     if (filed && !forms.empty())
         filed = addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms,

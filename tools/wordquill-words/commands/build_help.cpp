@@ -77,7 +77,10 @@ const char kIrregularForms[] =
     "an entry of its own: what it is of each base and the base's\n"
     "meaning (\"went\": \"form of the verb go\", then go's), an\n"
     "empty line between bases; a form that is a headword ends its\n"
-    "meaning with \"Also: form of the verb find\". Both counted.\n";
+    "meaning with \"Also: form of the verb find\". Both counted.\n"
+    "A form is typed and written as a headword is (\"#\" as \"No.\",\n"
+    "a control byte as a space); one that does not then begin\n"
+    "with a to z is passed over, and counted.\n";
 
 const char kRepair[] =
     "mends a defect of the source's own text before filing: FROM\n"
@@ -88,7 +91,8 @@ const char kRepair[] =
     "language and the translations'. FROM and TO are UTF-8, the\n"
     "last \">\" ending FROM (\"rest:\xC3\xB4>\xC5\x91\" for a Hungarian source\n"
     "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
-    "the order given, each counted.\n";
+    "the order given, each counted. The entries as repaired keep\n"
+    "to the bounds on entries below.\n";
 
 const char kPronunciationKey[] =
     "writes to FILE, once the word files are written, the key to\n"

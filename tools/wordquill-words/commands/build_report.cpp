@@ -82,10 +82,13 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
             << " an entry of their own (\"went\": \"form of the verb go\" and go's meaning), and "
                "named in the meaning of "
             << counts.irregularForms.named
-            << " headwords what they are a form of (\"Also: form of the verb find\")\n";
+            << " headwords what they are a form of (\"Also: form of the verb find\"), and "
+               "passed over "
+            << counts.irregularForms.notAToZ << " forms that do not begin with a to z\n";
     }
-    out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
-    out << "replaced " << counts.controlBytesReplaced
+    out << "replaced " << counts.hashesReplaced + counts.irregularForms.hashesReplaced
+        << " \"#\" by \"" << kHashReplacement << "\"\n";
+    out << "replaced " << counts.controlBytesReplaced + counts.irregularForms.controlBytesReplaced
         << " control bytes in meanings by spaces (NUL, ESC and the other bytes below 0x20 but "
            "tab and line breaks)\n";
     if (!options.codePage.keepUtf8) {

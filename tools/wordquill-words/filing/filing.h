@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "filing/headword.h"
 #include "filing/irregular_forms.h"
 #include "filing/pronunciation.h"
 #include "sources/source.h"
@@ -49,6 +51,26 @@ struct FilingCounts {
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
 };
+
+// The rules every headword and meaning a build writes goes through, whatever
+// gave it: a source's entries and the irregular forms alike.
+
+// raw as a headword is typed (normaliseHeadword), from its composed form
+// where the code page is not UTF-8, so that a letter written as a base letter
+// and a mark is folded and compared as the one letter it is.
+Headword headwordOf(const Conversion& conversion, std::string_view raw);
+
+// A headword's typed text as its entry's word: in the code page, each "#"
+// as kHashReplacement (counted in hashesReplaced). The entry goes to the
+// letter list of its first byte, and is skipped when that is not a to z.
+std::string writtenWord(Conversion& conversion, std::string_view typed,
+                        std::size_t& hashesReplaced);
+
+// A meaning as written: in the code page, each "#" as kHashReplacement and
+// each control byte as a space (a NUL would cut it short in the meaning box),
+// each counted.
+std::string writtenMeaning(Conversion& conversion, std::string_view meaning,
+                           std::size_t& hashesReplaced, std::size_t& controlBytesReplaced);
 
 // The number of distinct headwords skipped for any reason.
 std::size_t skippedCount(const FilingCounts& counts);
