@@ -8,13 +8,14 @@
 #include "text/path_text.h"
 
 bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularForm>& forms,
-                        std::string& error) {
+                        std::vector<std::filesystem::path>& files, std::string& error) {
     bool found = false;
     for (const PartOfSpeech& part : kPartsOfSpeech) {
         std::filesystem::path file = dir / pathFromText(std::string(part.fileName) + ".exc");
         std::error_code code;
         if (!std::filesystem::is_regular_file(file, code)) continue;
         found = true;
+        files.push_back(file);
         std::string bytes;
         if (!readFileBytes(file, bytes, error)) return false;
         std::size_t badLine = 0;

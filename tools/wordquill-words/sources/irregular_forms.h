@@ -18,7 +18,8 @@ struct IrregularForm {
 
 // Reads noun.exc, verb.exc, adj.exc and adv.exc from dir, in this order,
 // each line's bases in their order; a base that is its form is passed over.
-// A list that is not there is passed over too, but dir must hold one. On
-// failure sets error and returns false.
+// A list that is not there is passed over too, but dir must hold one; files
+// gets each list read, which a build must not write over. On failure sets
+// error and returns false.
 bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularForm>& forms,
-                        std::string& error);
+                        std::vector<std::filesystem::path>& files, std::string& error);
