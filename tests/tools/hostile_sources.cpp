@@ -201,6 +201,13 @@ constexpr char kWorkFolder[] = ".wordquill-build";
 // A folder of the user's there (writeKnownWords).
 constexpr char kFolderOfTheUsers[] = "old";
 
+// A pronunciation of forty IPA symbols, each of its own X-SAMPA.
+constexpr char kFortySymbols[] =
+    "\xCE\xB8\xC9\xAA\xC5\x8B\xCA\x83\xC3\xA6\xCA\x92\xC3\xB0\xC9\x99\xCA\x8A\xC9\x91\xC9\x92\xC9"
+    "\x94\xC9\x9B\xC9\x9C\xCA\x8C\xC9\x90\xC9\xA8\xCA\x89\xC9\xAF\xC9\xA4\xC9\xB5\xC9\x98\xC9\xBE"
+    "\xC9\xB9\xC9\xBB\xCA\x8E\xC9\xB2\xC9\xB3\xC9\xAD\xC9\x96\xCA\x88\xC9\x9F\xC9\xA3\xCF\x87\xCA"
+    "\x81\xC4\xA7\xCA\x95\xC9\xA6\xCE\xB2\xC9\xB8";
+
 // A key that is there, read-only; made writable again once the build ends,
 // so that the test's folder can be removed on Windows too.
 std::vector<std::string> readOnlyKey(const fs::path& dir) {
@@ -795,6 +802,25 @@ const std::vector<HostileSource> kSources = {
      nullptr,
      [](const std::vector<std::string>& args, const fs::path& dir) {
          return runToolProcess(args, dir / "runs");
+     }},
+    // A key that cannot be written whole, as on a full disk: each file the
+    // build writes may hold no more than 200 bytes, and the key needs more.
+    {"KeyThatCannotBeWrittenWhole",
+     [](const fs::path& dir) {
+         writeBytes(dir / "ipa.tsv", "thing\tthing /" + std::string(kFortySymbols) + "/\n");
+         writeBytes(parentOf(dir) / "key.txt", "the key of the last build\n");
+         return std::vector<std::string>{"--tsv", (dir / "ipa.tsv").string(), "--pronunciation-key",
+                                         (parentOf(dir) / "key.txt").string()};
+     },
+     {"key.txt: cannot be written: File too large; ", "words is left as it was"},
+     nullptr,
+     [](const std::vector<std::string>& args, const fs::path& dir) {
+         // A signal ignored stays so through exec: the write fails, rather
+         // than the signal ending the build.
+         std::vector<std::string> command = {
+             "sh", "-c", "trap '' XFSZ; exec prlimit --fsize=700 \"$0\" \"$@\"", toolProgram()};
+         command.insert(command.end(), args.begin(), args.end());
+         return runProgram(command, dir / "runs");
      }},
     {"KeyThatIsALinkToAWordFile",
      [](const fs::path& dir) {
