@@ -58,6 +58,18 @@ bool sameFolder(const fs::path& one, const fs::path& other) {
     return fs::equivalent(one, other, code);
 }
 
+// Whether folder compares names as Windows does: out, a folder for Windows,
+// and on Windows every folder.
+bool comparesAsWindows(const fs::path& folder, const fs::path& out) {
+#ifdef _WIN32
+    (void)folder;
+    (void)out;
+    return true;
+#else
+    return sameFolder(folder, out);
+#endif
+}
+
 // file in its role, with where its name is.
 RoleFile roleFile(const fs::path& file, Role role, const std::string& name, const fs::path& out) {
     std::error_code code;
@@ -65,10 +77,7 @@ RoleFile roleFile(const fs::path& file, Role role, const std::string& name, cons
     fs::path resolved = fs::weakly_canonical(folder, code);
     if (!code) folder = resolved;
     std::string nameKey = pathText(file.filename());
-#ifndef _WIN32
-    if (sameFolder(folder, out))
-#endif
-        nameKey = windowsNameKey(nameKey);
+    if (comparesAsWindows(folder, out)) nameKey = windowsNameKey(nameKey);
     return {file, role, name, folder, nameKey};
 }
 
