@@ -777,7 +777,7 @@ const std::vector<HostileSource> kSources = {
     // Written, then the word files cannot be: the key stays as it was.
     {"KeyKeptWhenTheWordFilesCannotBeWritten",
      keptKey,
-     {"words/m.txt: is a folder", "words is left as it was"},
+     {"m.txt: is a folder, where the file m.txt is to be written; ", "words is left as it was"},
      [](const fs::path& parent) {
          writeKnownWords(parent / "words");
          fs::create_directories(parent / "words" / "m.txt");
