@@ -290,6 +290,10 @@ TEST_F(BuildTsv, WritesTheKeyToTheXsampaItWrote) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "key.txt"));
     EXPECT_EQ(readBytes(folder_ / "key.txt"), "");
+    // Written beside its name, then put in place of the last key: nothing
+    // else stays.
+    for (const auto& [name, bytes] : listFolder(folder_))
+        EXPECT_THAT(name, Not(EndsWith(".wordquill-part")));
 }
 
 // A pronunciation that code page 1252 cannot hold whole is recognised as one

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--pronunciation-key",
                      "{dir}/ok.tsv"},
                     1,
-                    "ok.tsv: is a file of the source, which a build does not write over"},
+                    "ok.tsv: is a file of the source and also the pronunciation key; a build "
+                    "does not give one file two roles: write the key to another file"},
         CommandCase{"BadRepair",
                     {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--repair", "all:a>b"},
                     2,

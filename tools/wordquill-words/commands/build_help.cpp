@@ -95,11 +95,15 @@ const char kRepair[] =
     "to the bounds on entries below.\n";
 
 const char kPronunciationKey[] =
-    "writes to FILE, once the word files are written, the key to\n"
-    "the X-SAMPA symbols the build wrote, one UTF-8 line each:\n"
-    "symbol TAB IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless\n"
-    "postalveolar fricative\"), a diacritic shown on a dotted\n"
-    "circle; FILE is empty when the build wrote none.\n";
+    "writes to FILE, with the word files, the key to the X-SAMPA\n"
+    "symbols the build wrote, one UTF-8 line each: symbol TAB\n"
+    "IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless postalveolar\n"
+    "fricative\"), a diacritic shown on a dotted circle; FILE is\n"
+    "empty when the build wrote none. It is written whole as\n"
+    "FILE.wordquill-part first, then put in place of FILE, which\n"
+    "must be a file of its own: not a file the build reads or\n"
+    "writes (a word file, its lock, its folder in OUT), nor a\n"
+    "link, a FIFO, a device, a folder or a read-only file.\n";
 
 const char kRules[] =
     "Headwords: white space at either end is dropped and inner runs of white space\n"

@@ -26,7 +26,7 @@ bool readIrregularFormList(const SourceFile& list, WordClass wordClass,
 }
 
 bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularForm>& forms,
-                        std::string& error) {
+                        std::vector<std::filesystem::path>& files, std::string& error) {
     bool found = false;
     for (const PartOfSpeech& part : kPartsOfSpeech) {
         std::filesystem::path file = dir / pathFromText(std::string(part.fileName) + ".exc");
@@ -36,6 +36,7 @@ bool readIrregularForms(const std::filesystem::path& dir, std::vector<IrregularF
         std::error_code code;
         if (!std::filesystem::exists(file, code)) continue;
         found = true;
+        files.push_back(file);
         std::string bytes;
         if (!readFileBytes(file, bytes, error) ||
             !readIrregularFormList(SourceFile{pathText(file), bytes}, part.wordClass, forms, error))
