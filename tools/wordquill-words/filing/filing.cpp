@@ -11,6 +11,7 @@
 #include "store/byte_order.h"
 #include "store/load_limits.h"
 #include "text/control_bytes.h"
+#include "text/long_lines.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
 #include "text/replaced_text.h"
@@ -132,6 +133,8 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         replaceHashes(entry.meaning, counts.hashesReplaced);
         // A NUL would cut the meaning short in the meaning box.
         counts.controlBytesReplaced += replaceControlBytes(entry.meaning);
+        // Before the bounds, which count the line breaks too.
+        counts.longLinesBroken += breakLongLines(entry.meaning);
         int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
         if (letter < 0) {
             countSkipped(headword.typed, counts);
