@@ -108,9 +108,11 @@ while IFS=$'\t' read -r name _ _ locale iconv _; do
 done <"$work/packs"
 
 # Made-up meanings: one line of words of 3 to 9 letters, of 1 to 16 KiB, and
-# 1 MiB in lines of 78 bytes; a.txt holds them in that order.
+# 1 MiB in lines of 78 bytes, as a list for the tool (entries aa to af); its
+# words folder written as the list says (raw/), and as a build writes it
+# (built/).
 made=$work/made-up
-mkdir -p "$made/words"
+mkdir -p "$made/raw/words"
 LC_ALL=C awk 'BEGIN {
     srand(1)
     sizes[1] = 1024; sizes[2] = 2048; sizes[3] = 4096; sizes[4] = 8192; sizes[5] = 16384
@@ -121,15 +123,30 @@ LC_ALL=C awk 'BEGIN {
         length_ = 3 + int(rand() * 7); piece = ""
         for (i = 0; i < length_; ++i) piece = piece sprintf("%c", 97 + int(rand() * 26))
         column += length_
-        if (n == 6 && column >= 76) { piece = piece "\r\n"; column = 0 } else { piece = piece " "; ++column }
+        if (n == 6 && column >= 76) { piece = piece "\\n"; column = 0 } else { piece = piece " "; ++column }
         text = text piece
       }
-      printf "a%c#%s#", 96 + n, substr(text, 1, size)
+      printf "a%c\t%s\n", 96 + n, n == 6 ? text : substr(text, 1, size)
     }
-  }' >"$made/words/a.txt"
-for letter in {b..z}; do : >"$made/words/$letter.txt"; done
+  }' >"$made/list.tsv"
+LC_ALL=C awk -F'\t' '{ gsub(/\\n/, "\r\n", $2); printf "%s#%s#", $1, $2 }' "$made/list.tsv" \
+  >"$made/raw/words/a.txt"
+for letter in {b..z}; do : >"$made/raw/words/$letter.txt"; done
+"$tool" build --tsv "$made/list.tsv" --out "$made/built/words" >"$made/build.log" 2>&1 ||
+  { cat "$made/build.log" >&2; exit 1; }
+# longest FOLDER: the longest line of each meaning of a.txt, one a line.
+longest() {
+  LC_ALL=C awk -v RS='#' 'FNR % 2 == 0 {
+      lines = split($0, part, "\r\n"); longest = 0
+      for (i = 1; i <= lines; ++i) if (length(part[i]) > longest) longest = length(part[i])
+      print longest
+    }' "$1/words/a.txt"
+}
+mapfile -t raw_longest < <(longest "$made/raw")
+mapfile -t built_longest < <(longest "$made/built")
 say "timing the made-up meanings (a minute or so)"
-mapfile -t made_rows < <(measure "$made" C.UTF-8 a:1 a:2 a:3 a:4 a:5 a:6 </dev/null)
+mapfile -t raw_rows < <(measure "$made/raw" C.UTF-8 a:1 a:2 a:3 a:4 a:5 a:6 </dev/null)
+mapfile -t built_rows < <(measure "$made/built" C.UTF-8 a:1 a:2 a:3 a:4 a:5 a:6 </dev/null)
 
 echo "Median of $repetitions selections each; wait: from the selection until the program is idle"
 echo "again, in ms; CPU: the program's processor time in that wait, in ms."
@@ -138,11 +155,12 @@ echo "| pack | longest line: word | line bytes | meaning bytes | wait | CPU | la
 echo "| --- | --- | ---: | ---: | ---: | ---: | --- | ---: | ---: | ---: | ---: |"
 sort -t$'\t' -k1,1 -g -r "$rows" | cut -f2-
 echo
-echo "| made-up meaning | bytes | longest line | wait | CPU |"
-echo "| --- | ---: | ---: | ---: | ---: |"
-labels=("one line" "one line" "one line" "one line" "one line" "lines of 78 bytes")
-line_sizes=(1024 2048 4096 8192 16384 78)
-for i in "${!made_rows[@]}"; do
-  IFS='|' read -r _ wall cpu shown <<<"${made_rows[$i]}"
-  echo "| ${labels[$i]} | $shown | ${line_sizes[$i]} | $wall | $cpu |"
+echo "| made-up meaning | bytes | longest line | wait | CPU | as a build writes it: longest line | wait | CPU |"
+echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
+for i in "${!raw_rows[@]}"; do
+  IFS='|' read -r _ wall cpu shown <<<"${raw_rows[$i]}"
+  IFS='|' read -r _ built_wall built_cpu _ <<<"${built_rows[$i]}"
+  kind="one line"
+  [ "${raw_longest[$i]}" = "$shown" ] || kind="short lines"
+  echo "| $kind | $shown | ${raw_longest[$i]} | $wall | $cpu | ${built_longest[$i]} | $built_wall | $built_cpu |"
 done

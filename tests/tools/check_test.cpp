@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "busy for a while after it is selected, most under Wine"},
         CheckCase{"AMeaningSlowToLayOut", 'l', "large#" + linesOf(64, kSlowMeaningBytes + 1) + "#",
                   0,
-                  "  record 1: the meaning of \"large\" holds 262145 bytes: the program is busy "
+                  "  record 1: the meaning of \"large\" holds 65537 bytes: the program is busy "
                   "for a while"},
         CheckCase{"Both", 'l', "large#" + std::string(kSlowMeaningBytes + 1, 'x') + "#", 0,
-                  "  record 1: the meaning of \"large\" has a line of 262145 bytes and holds "
-                  "262145 bytes: the program is busy"}),
+                  "  record 1: the meaning of \"large\" has a line of 65537 bytes and holds "
+                  "65537 bytes: the program is busy"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 // What stands under the name m.txt, and what check says of it.

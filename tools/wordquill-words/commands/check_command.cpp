@@ -37,12 +37,12 @@ const char kCheckHelp[] =
     "A file beyond that is not read; a folder beyond that fails the check.\n"
     "\n"
     "It also tells of each meaning that keeps the program busy after its selection\n"
-    "(under Wine, tenths of a second or more): one with a line of more than 2048\n"
-    "bytes, which the meaning box is slow to wrap, or of more than 256 KiB in all.\n"
+    "(under Wine, a tenth of a second or more): one with a line of more than 2048\n"
+    "bytes, which the meaning box is slow to wrap, or of more than 64 KiB in all.\n"
     "Such a meaning is still shown whole and does not fail the check; a build\n"
     "breaks lines longer than 512 bytes after a space.\n";
 
-static_assert(kSlowLineBytes == 2048 && kSlowMeaningBytes == std::size_t{256} << 10 &&
+static_assert(kSlowLineBytes == 2048 && kSlowMeaningBytes == std::size_t{64} << 10 &&
                   kMostLineBytes == 512,
               "the help names what is slow to show");
 static_assert(kMostWordFileBytes == std::uint64_t{512} << 20 &&

@@ -12,13 +12,14 @@
 // than many short lines of the same bytes.
 constexpr std::size_t kMostLineBytes = 512;
 
-// What check warns of, well beyond what a build writes: a meaning with a line
-// longer than kSlowLineBytes keeps the window busy under Wine for tenths of a
-// second or more after its selection, and one of more than kSlowMeaningBytes
-// for a second or more whatever its lines (the meaning box lays out every
-// line at once, each wrapped line at a cost of its own).
+// What check tells of: a meaning with a line longer than kSlowLineBytes (well
+// beyond what a build writes) keeps the window busy under Wine for a tenth of
+// a second or more after its selection, and one of more than
+// kSlowMeaningBytes for half a second or more whatever its lines: the meaning
+// box lays out every line at once, each wrapped line at a cost of its own.
+// Littré's largest, "être", 118 KB, takes about a second.
 constexpr std::size_t kSlowLineBytes = 2048;
-constexpr std::size_t kSlowMeaningBytes = std::size_t{256} << 10;
+constexpr std::size_t kSlowMeaningBytes = std::size_t{64} << 10;
 static_assert(kMostLineBytes < kSlowLineBytes, "what a build writes is not slow to show");
 
 // The bytes of the longest line of text, its lines ending in CR LF, the only
