@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "  record 1: the meaning of \"large\" holds 65537 bytes: the program is busy "
                   "for a while"},
+        CheckCase{"ALongLineAtTheBoundOfAMeaning", 'l',
+                  "large#" + std::string(kSlowMeaningBytes, 'x') + "#", 0,
+                  "  record 1: the meaning of \"large\" has a line of 65536 bytes: the program is "
+                  "busy"},
         CheckCase{"Both", 'l', "large#" + std::string(kSlowMeaningBytes + 1, 'x') + "#", 0,
                   "  record 1: the meaning of \"large\" has a line of 65537 bytes and holds "
                   "65537 bytes: the program is busy"}),
