@@ -58,6 +58,7 @@ build_pack() {
 }
 export -f build_pack
 export tool work
+# shellcheck disable=SC2016  # $1 is the inner shell's, as xargs hands it over
 tr '\n' '\0' <"$work/packs" | xargs -0 -n 1 -P "$jobs" bash -c 'build_pack "$1"' _
 
 # figures FOLDER: two lines, the meaning with the longest line and the largest

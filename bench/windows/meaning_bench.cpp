@@ -50,10 +50,10 @@ bool sendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
            0;
 }
 
-// Waits until the program has painted what it was asked to and waits for
-// input: its windows are repainted at once (a window of another process gets
-// its WM_PAINT sent, and the call returns once it is handled), then a message
-// sent after them comes back.
+// Waits until the program waits for input again: its windows are asked to
+// repaint at once, then a message sent after that comes back. (A sent message
+// is handled before a paint that is still pending; the paint of a meaning
+// takes 1 to 3 ms under Wine, docs/performance.md.)
 bool untilIdle(HWND mainWindow) {
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return sendAndWait(mainWindow, WM_NULL, 0, 0);
