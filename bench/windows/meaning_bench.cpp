@@ -53,7 +53,7 @@ bool sendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 // Waits until the program waits for input again: its windows are asked to
 // repaint at once, then a message sent after that comes back. (A sent message
 // is handled before a paint that is still pending; the paint of a meaning
-// takes 1 to 3 ms under Wine, docs/performance.md.)
+// takes about 1 ms under Wine, docs/performance.md.)
 bool untilIdle(HWND mainWindow) {
     RedrawWindow(mainWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return sendAndWait(mainWindow, WM_NULL, 0, 0);
