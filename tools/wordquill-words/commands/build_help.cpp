@@ -8,6 +8,7 @@
 #include "sources/source_limits.h"
 #include "store/load_limits.h"
 #include "text/lines.h"
+#include "text/long_lines.h"
 
 namespace {
 
@@ -125,7 +126,10 @@ const char kRules[] =
     "there is left out, and counted. A \"#\" cannot stand in a word file: each one\n"
     "becomes \"No.\", counted; a control byte in a meaning (NUL, which the meaning\n"
     "box would stop at, ESC, ...; not tab) becomes a space, counted. Line breaks in\n"
-    "meanings are written as CR LF, the only line break the meaning box shows.\n"
+    "meanings are written as CR LF, the only line break the meaning box shows. A\n"
+    "line longer than 512 bytes, which the meaning box under Wine is slow to wrap,\n"
+    "is broken after a space into lines of at most 512 bytes, the space kept at\n"
+    "the end of its line (after a clause's end where one is near), counted.\n"
     "\n"
     "Pronunciations: bilingual dictionaries give them between slashes after the\n"
     "headword (\"water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\"), some between double slashes\n"
@@ -194,6 +198,8 @@ std::string optionHelp(const std::string& name, std::string_view text) {
 }
 
 }  // namespace
+
+static_assert(kMostLineBytes == 512, "the help names the bound on a line");
 
 std::string buildHelp() {
     std::string help = kIntro;

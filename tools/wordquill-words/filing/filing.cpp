@@ -11,6 +11,7 @@
 #include "store/byte_order.h"
 #include "store/load_limits.h"
 #include "text/control_bytes.h"
+#include "text/long_lines.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
 #include "text/replaced_text.h"
@@ -128,6 +129,8 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         Entry entry{writtenWord(conversion, headword.typed, counts.hashesReplaced),
                     writtenMeaning(conversion, meaning, counts.hashesReplaced,
                                    counts.controlBytesReplaced)};
+        // Before the bounds, which count the line breaks too.
+        counts.longLinesBroken += breakLongLines(entry.meaning);
         int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
         if (letter < 0) {
             countSkipped(headword.typed, counts);

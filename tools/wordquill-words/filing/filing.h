@@ -41,6 +41,7 @@ struct FilingCounts {
     std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
     std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
     std::size_t controlBytesReplaced = 0;      // control bytes in meanings, by spaces
+    std::size_t longLinesBroken = 0;           // line breaks put into long lines of meanings
     PronunciationCounts pronunciations;        // those written in X-SAMPA
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     // A few of them, as typed and as spelled (in lower case): the first of each
