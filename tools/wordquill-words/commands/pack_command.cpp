@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "commands/words_tool.h"
 #include "filing/xsampa.h"
 #include "output/word_file_bytes.h"
+#include "pack/pack_code_page.h"
 #include "pack/pack_license.h"
 #include "pack/pack_readme.h"
 #include "pack/pack_tables.h"
@@ -155,73 +155,6 @@ bool readLanguages(const std::string& codes, std::vector<const PackLanguage*>& l
     return problem.empty();
 }
 
-// The letters the pack's text needs, one a word.
-std::vector<std::string> neededLetters(const std::vector<const PackLanguage*>& languages,
-                                       const std::string& letters) {
-    std::vector<std::string> needed;
-    std::string all;
-    for (const PackLanguage* language : languages) all += " " + language->letters;
-    all += " " + letters;
-    std::istringstream words(all);
-    for (std::string letter; words >> letter;) needed.push_back(letter);
-    return needed;
-}
-
-// The letters of needed that the code page does not hold.
-std::string missingLetters(const PackCodePage& page, const std::vector<std::string>& needed) {
-    CodePage codePage;
-    Conversion conversion;
-    if (!parseCodePage(page.codePage, codePage) || !openConversion(codePage, conversion))
-        return "all";
-    std::string missing;
-    for (const std::string& letter : needed) {
-        if (!holdsWhole(conversion, letter)) missing += (missing.empty() ? "" : " ") + letter;
-    }
-    return missing;
-}
-
-// The pack's code page: the one asked for, if it holds the letters; else
-// the code page of one of its languages that holds them, its own languages
-// before English, else utf-8.
-const PackCodePage* choosePackCodePage(const PackOptions& options,
-                                       const std::vector<const PackLanguage*>& languages,
-                                       std::string& problem) {
-    std::vector<std::string> needed = neededLetters(languages, options.letters);
-    if (!options.codePage.empty()) {
-        CodePage asked;
-        if (!parseCodePage(options.codePage, asked)) {
-            problem = "--codepage takes " + codePageChoices() + ", not '" + options.codePage + "'";
-            return nullptr;
-        }
-        const PackCodePage* page =
-            findPackCodePage(asked.keepUtf8 ? "utf-8" : std::to_string(asked.number));
-        if (page == nullptr) {
-            problem = "--codepage " + options.codePage + " is not a code page of the packs";
-            return nullptr;
-        }
-        std::string missing = page->codePage == "utf-8" ? "" : missingLetters(*page, needed);
-        if (!missing.empty()) {
-            problem = "code page " + page->codePage + " cannot hold the letters " + missing +
-                      " of the pack's languages: give another code page, or --codepage utf-8";
-            return nullptr;
-        }
-        return page;
-    }
-    std::vector<const PackLanguage*> byNeed;
-    for (const PackLanguage* language : languages) {
-        if (language->code != "eng") byNeed.push_back(language);
-    }
-    for (const PackLanguage* language : languages) {
-        if (language->code == "eng") byNeed.push_back(language);
-    }
-    for (const PackLanguage* language : byNeed) {
-        const PackCodePage* page = findPackCodePage(language->codePage);
-        if (page != nullptr && page->codePage != "utf-8" && missingLetters(*page, needed).empty())
-            return page;
-    }
-    return findPackCodePage("utf-8");
-}
-
 PackFigures figuresOf(const BuildOutcome& outcome) {
     const FilingCounts& counts = outcome.counts;
     PackFigures figures;
@@ -301,10 +234,15 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::string problem;
     if (!parsePackOptions(args, options, problem) ||
         !readLanguages(options.languages, pack.languages, problem) ||
-        (pack.codePage = choosePackCodePage(options, pack.languages, problem)) == nullptr) {
+        (pack.codePage = options.codePage.empty()
+                             ? packCodePageFor(pack.languages, options.letters)
+                             : askedPackCodePage(options.codePage, pack.languages, options.letters,
+                                                 problem)) == nullptr) {
         err << prefix << problem << "\n'wordquill-words pack --help' tells more\n";
         return kExitUsage;
     }
+    const PackCodePage* rule = packCodePageFor(pack.languages, options.letters);
+    if (pack.codePage != rule && pack.codePage->codePage == "utf-8") pack.holdingCodePage = rule;
     std::filesystem::path folder = pathFromText(options.out);
     std::filesystem::path words = folder / "words";
     std::vector<std::string> buildArgs = options.buildArgs;

@@ -23,6 +23,9 @@ struct PackDescription {
     std::vector<const PackLanguage*> languages;  // the headwords' first
     std::string letters;  // letters beyond its languages' that its text needs
     const PackCodePage* codePage = nullptr;
+    // For a UTF-8 pack, the code page that would hold its letters all the
+    // same (packCodePageFor), or nullptr where none does.
+    const PackCodePage* holdingCodePage = nullptr;
     std::string noticeFile;                 // the source's own: "INFO.txt", "" for none
     std::vector<std::string> licenseFiles;  // "COPYRIGHT.txt", "GPL-2.txt", ...
     std::string licenseSentence;            // the record's license, "" when it names none so
