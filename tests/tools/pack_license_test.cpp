@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::vector<std::string> kCommon = {"Apache-2.0", "Artistic", "GFDL-1.3", "GPL",
                                           "GPL-2",      "GPL-3",    "LGPL-2.1"};
@@ -169,6 +170,21 @@ TEST(PackLicense, KeepsTheWholeRecordOfADictionaryWithoutAParagraphOfItsOwn) {
                                              "Artistic.txt beside this one.\n\nFormat: "));
     EXPECT_THAT(license.copyright, HasSubstr("Files: deu-eng/*\nLicense: Artistic\n\n"));
     EXPECT_THAT(license.copyright, HasSubstr("see /usr/share/common-licenses/GPL-2.\n\n"));
+}
+
+// As the record's last word on it: the last paragraph that names the
+// dictionary's files is its own.
+TEST(PackLicense, TakesTheLastParagraphThatNamesTheDictionaryAsItsOwn) {
+    const std::string record =
+        "Format: copyright-format/1.0\n\nFiles: eng-deu/*\nLicense: GPL-2\n\n"
+        "Files: eng-deu/* eng-deu/extra/*\nLicense: GPL-3\n";
+    PackLicense license;
+    std::string problem;
+    ASSERT_TRUE(packLicense(record, "dict-x", "eng-deu", kCommon, license, problem)) << problem;
+    EXPECT_THAT(license.commonLicenses, ElementsAre("GPL-3"));
+    EXPECT_THAT(license.copyright, HasSubstr("Format: copyright-format/1.0\n\nFiles: eng-deu/* "
+                                             "eng-deu/extra/*\nLicense: GPL-3\n\n"));
+    EXPECT_THAT(license.copyright, Not(HasSubstr("License: GPL-2")));
 }
 
 TEST(PackLicense, TakesTheLicensesOfAFreeFormRecordFromTheirPaths) {
