@@ -84,6 +84,22 @@ TEST(PackTables, RefuseACodePageThatCannotHoldThePacksLetters) {
     EXPECT_THAT(problem, HasSubstr("--codepage takes"));
 }
 
+// Where the code pages of both languages hold the letters, the one of the
+// language that is not English: its users are more likely to run Windows in it.
+TEST(PackTables, PreferTheCodePageOfTheLanguageOtherThanEnglish) {
+    // Slovenian's letters but for "č": 1252 holds them, as 1250 does.
+    const PackLanguage almostSlovenian = {"xsl", "Almost Slovenian",  "1250",
+                                          "",    "\xC5\xA1 \xC5\xBE", ""};
+    const PackLanguage* english = findPackLanguage("eng");
+    for (const std::vector<const PackLanguage*>& languages :
+         {std::vector<const PackLanguage*>{english, &almostSlovenian},
+          std::vector<const PackLanguage*>{&almostSlovenian, english}})
+        EXPECT_EQ(packCodePageFor(languages, "")->codePage, "1250");
+    EXPECT_EQ(packCodePageFor({english}, "")->codePage, "1252");
+    // Neither holds them both.
+    EXPECT_EQ(packCodePageFor({english, &almostSlovenian}, "\xCE\xB1")->codePage, "utf-8");
+}
+
 // Every pack of packaging/packs.tsv has the code page the rule gives its
 // languages and letters.
 TEST(PackTables, GiveEveryPackOfTheListItsCodePage) {
