@@ -126,6 +126,11 @@ TEST_F(PackCommandTest, TellsAWrongCommandLine) {
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_THAT(run.err, HasSubstr(c.problem));
     }
+    // A value of build's that looks like an option of pack's is build's.
+    ToolRun taken = runTool(packArgs({"--languages", "eng", "--irregular-forms", "--title"}));
+    EXPECT_EQ(taken.status, 1);
+    EXPECT_THAT(taken.err, HasSubstr("--title"));
+    EXPECT_THAT(taken.err, Not(HasSubstr("needs a value")));
     ToolRun run = runTool({"pack", "--dictd", (folder_ / "none.index").string(), "--out",
                            (folder_ / "pack").string(), "--languages", "eng"});
     EXPECT_EQ(run.status, 1);

@@ -25,6 +25,24 @@ TEST(PackText, WritesNumbersWithThousands) {
     for (const auto& c : cases) EXPECT_EQ(withThousands(c.number), c.text) << c.number;
 }
 
+TEST(PackText, WritesSizesInKilobytesThenMegabytesRounded) {
+    const struct {
+        std::uint64_t bytes;
+        const char* text;
+    } cases[] = {{0, "0 KB"},
+                 {511, "0 KB"},
+                 {512, "1 KB"},
+                 {1535, "1 KB"},
+                 {1536, "2 KB"},
+                 {1048575, "1024 KB"},
+                 {1048576, "1.0 MB"},
+                 {1101004, "1.0 MB"},
+                 {1101005, "1.1 MB"},
+                 {25852972, "24.7 MB"},
+                 {10 * 1048576 - 1, "10.0 MB"}};
+    for (const auto& c : cases) EXPECT_EQ(sizeText(c.bytes), c.text) << c.bytes;
+}
+
 TEST(PackText, CountsOneAndMany) {
     const struct {
         std::uint64_t number;

@@ -59,13 +59,6 @@ struct Figures {
     std::uint64_t unpackedBytes = 0;
 };
 
-// A size in kilobytes below a megabyte, else in megabytes with one decimal.
-std::string sizeText(std::uint64_t bytes) {
-    if (bytes < 1048576) return std::to_string((bytes + 512) / 1024) + " KB";
-    std::uint64_t tenths = (bytes * 10 + 524288) / 1048576;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
-}
-
 // The number make_pack.cmake's figures give as "set(PACK_FIELD N)".
 bool figure(const std::string& text, const std::string& field, std::uint64_t& number) {
     std::string start = "set(PACK_" + field + " ";

@@ -72,12 +72,11 @@ std::vector<std::string> settingParagraphs(const PackDescription& pack) {
     if (isUtf8(pack)) {
         std::string names = languageNames(pack);
         if (!pack.letters.empty()) names += " (" + pack.letters + ")";
-        std::string why = pack.holdingCodePage == nullptr
-                              ? "since no one Windows code page holds all the letters of " + names
-                              : "as its maker chose, though Windows code page " +
-                                    pack.holdingCodePage->codePage + " (" +
-                                    pack.holdingCodePage->name + ") holds all the letters of " +
-                                    names;
+        std::string why =
+            pack.holdingCodePage == nullptr
+                ? "since no one Windows code page holds all the letters of " + names
+                : "as its maker chose, though Windows code page " + pack.holdingCodePage->codePage +
+                      " (" + pack.holdingCodePage->name + ") holds all the letters of " + names;
         paragraphs = {
             "The word files are written in UTF-8, " + why +
                 ". Wordquill shows them correctly only on Windows 10 (version 1903 or later) or "

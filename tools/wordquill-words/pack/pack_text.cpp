@@ -22,6 +22,12 @@ std::string withThousands(std::uint64_t number) {
     return text;
 }
 
+std::string sizeText(std::uint64_t bytes) {
+    if (bytes < 1048576) return std::to_string((bytes + 512) / 1024) + " KB";
+    std::uint64_t tenths = (bytes * 10 + 524288) / 1048576;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+
 std::string counted(std::uint64_t number, std::string_view one, std::string_view many) {
     return withThousands(number) + " " + std::string(number == 1 ? one : many);
 }

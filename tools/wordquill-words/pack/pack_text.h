@@ -15,6 +15,10 @@ constexpr std::size_t kPackTextColumns = 76;
 // 1234567 as "1,234,567".
 std::string withThousands(std::uint64_t number);
 
+// bytes in kilobytes, rounded, below a megabyte, else in megabytes with one
+// decimal: "212 KB", "1000 KB", "1.0 MB", "24.7 MB".
+std::string sizeText(std::uint64_t bytes);
+
 // number with thousands, then one or many: "1 headword", "2,000 headwords".
 std::string counted(std::uint64_t number, std::string_view one, std::string_view many);
 
