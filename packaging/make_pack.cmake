@@ -3,12 +3,14 @@
 #         [-DSOURCE_CHECK=...] -P make_pack.cmake
 # TOOL is wordquill-words' command line, emulator first; SOURCE_CHECK, when
 # given, pack-source-check's, which holds the words against the source after
-# wordquill-words check (pack_source_check.cmake). The pack is staged in
-# DIR/NAME/Wordquill-NAME (README.txt, the license files, and words/ with the
-# 26 word files and the source's license or information file), which becomes
+# wordquill-words pack (pack_source_check.cmake). wordquill-words pack writes
+# the pack into DIR/NAME/Wordquill-NAME (README.txt, the license files, and
+# words/ with the 26 word files and the source's license or information
+# file): it builds and checks the word files and writes the texts itself
+# (tools/wordquill-words/pack/). The folder becomes
 # DIR/Wordquill-VERSION-NAME.zip; DIR/NAME.figures holds its entries, sizes
-# and build time for the table of packs. The steps, in order: build, check,
-# the license files, the README, the ZIP.
+# and build time for the table of packs (make-packs-doc). The steps, in
+# order: pack, the check against the source, the ZIP.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/pack_source_check.cmake")
