@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/build_command.h"
 #include "commands/build_help.h"
 #include "commands/build_options.h"
 #include "commands/build_report.h"
@@ -112,6 +113,12 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
 }  // namespace
 
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    BuildOutcome outcome;
+    return runBuild(args, out, err, outcome);
+}
+
+int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             BuildOutcome& outcome) {
     if (wantsHelp(args)) {
         out << buildHelp();
         return kExitOk;
@@ -152,5 +159,7 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);
+    outcome = {std::move(options), std::move(counts), std::move(conversion),
+               !source.notice.empty()};
     return kExitOk;
 }
