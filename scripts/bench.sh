@@ -5,6 +5,8 @@
 #   - core_bench (native, Google Benchmark): load and search,
 #   - keystroke_bench.exe (under Wine, in-process): keystrokes and the load,
 #   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory,
+#   - bench/long_meanings.sh (under Wine): what a user waits after selecting
+#     the longest meanings of every real pack,
 #   - the size of Wordquill.exe, stripped.
 # Every time and memory figure is a ratio to a floor measured in the same run. Prints the
 # summary and the tables; builds go to the build folder's bench/
@@ -47,6 +49,8 @@ say "keystrokes and the load under Wine"
 say "start-up and memory under Wine"
 wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordquill.exe" \
   "$build/full" "$build/empty" | tr -d '\r' >"$build/startup.md"
+say "the longest meanings of every real pack under Wine (several minutes)"
+"$root/bench/long_meanings.sh" >"$build/long.md"
 say "the size of Wordquill.exe, stripped"
 i686-w64-mingw32-strip -o "$build/Wordquill-stripped.exe" "$build/windows/Wordquill.exe"
 program_bytes=$(stat -c %s "$build/Wordquill-stripped.exe")
@@ -59,7 +63,7 @@ goal=$(sed -n 's/^ *set(WORDQUILL_MAX_PROGRAM_BYTES \([0-9]*\)).*/\1/p' "$root/t
   echo "| Wordquill.exe, stripped | $program_bytes | <= $goal |"
   echo "SUMMARY|size: Wordquill.exe stripped, bytes|$program_bytes|<= $goal"
 } >"$build/size.md"
-for part in core keystroke startup size; do
+for part in core keystroke startup long size; do
   grep -q '^|' "$build/$part.md" || { say "$part printed no table"; cat "$build/$part.md"; exit 1; }
 done
 
@@ -112,6 +116,10 @@ wine_version=$(wine --version)
   echo
   section startup
   echo
+  echo "## Long meanings, Wordquill.exe as a process under Wine"
+  echo
+  section long
+  echo
   echo "## Size"
   echo
   section size
@@ -123,5 +131,5 @@ cp "$build/performance.md" "$report"
 echo
 summary
 echo
-for part in core keystroke startup size; do section "$part"; echo; done
+for part in core keystroke startup long size; do section "$part"; echo; done
 say "wrote $report"
