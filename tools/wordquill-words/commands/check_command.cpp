@@ -117,30 +117,12 @@ WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
     return checkWordFileBytes(letter, bytes);
 }
 
-}  // namespace
-
-int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (wantsHelp(args)) {
-        out << kCheckHelp;
-        return kExitOk;
-    }
-    if (args.size() != 1 || args[0].empty() || args[0].rfind("--", 0) == 0) {
-        err << "wordquill-words check: give one words folder, as in 'wordquill-words check "
-               "words'\n'wordquill-words check --help' tells more\n";
-        return kExitUsage;
-    }
-    std::filesystem::path dir = pathFromText(args[0]);
-    std::error_code code;
-    if (!std::filesystem::is_directory(dir, code)) {
-        err << "wordquill-words check: " << pathText(dir) << " is not a folder\n";
-        return kExitFailed;
-    }
+// The verdict on the folder, after its files' lines.
+int reportVerdict(const std::vector<WordFileCheck>& checks, std::ostream& out) {
     std::size_t words = 0;
     int failedFiles = 0;
     std::uint64_t cost = 0;
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-        WordFileCheck check = checkLetter(dir, letterAt(letter));
-        reportFile(check, out);
+    for (const WordFileCheck& check : checks) {
         words += check.entries;
         cost += loadCost(check);
         if (!passes(check)) ++failedFiles;
@@ -160,4 +142,34 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << "check: ok: " << words << " words in " << kLetterCount
         << " files; the program will find every word\n";
     return kExitOk;
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& args, std::ostream& out, Messages& err) {
+    const char* const command = "wordquill-words check";
+    if (wantsHelp(args)) {
+        out << kCheckHelp;
+        return reportWritten(out, command, "", err) ? kExitOk : kExitFailed;
+    }
+    if (args.size() != 1 || args[0].empty() || args[0].rfind("--", 0) == 0) {
+        err.say(std::string(command) +
+                ": give one words folder, as in 'wordquill-words check words'");
+        err.say("'wordquill-words check --help' tells more");
+        return kExitUsage;
+    }
+    std::filesystem::path dir = pathFromText(args[0]);
+    std::error_code code;
+    if (!std::filesystem::is_directory(dir, code)) {
+        err.say(std::string(command) + ": " + pathText(dir) + " is not a folder");
+        return kExitFailed;
+    }
+    std::vector<WordFileCheck> checks;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        checks.push_back(checkLetter(dir, letterAt(letter)));
+        reportFile(checks.back(), out);
+    }
+    const int verdict = reportVerdict(checks, out);
+    // A verdict that does not reach its reader is no verdict.
+    return reportWritten(out, command, "", err) ? verdict : kExitFailed;
 }
