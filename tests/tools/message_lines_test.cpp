@@ -202,7 +202,7 @@ TEST_F(ToolTest, AReportThatCannotBeWrittenFails) {
         NoRoom noRoom;
         std::ostream full(&noRoom);
         std::ostringstream err;
-        EXPECT_EQ(runWordsTool(c.args, full, err), kExitFailed) << c.args[0] << c.args[1];
+        EXPECT_EQ(runWordsTool(c.args, full, err), kExitFailed) << c.message;
         EXPECT_THAT(err.str(), StartsWith(c.message));
         EXPECT_EQ(lineCount(err.str()), 1u) << err.str();
     }
