@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -83,6 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "cut short there"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
+// Makes file a link to /dev/zero: under Wine, which makes no link to a
+// device itself, by the system's ln, with the file's Unix name.
+void linkToDevice(const fs::path& file) {
+#ifdef _WIN32
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    ASSERT_NE(unixName, nullptr) << "not under Wine";
+    writeBytes(file, "");
+    char* name = unixName(file.c_str());
+    ASSERT_NE(name, nullptr) << file;
+    const std::string command = "start /wait /unix /bin/ln -sf /dev/zero \"" + std::string(name) + "\"";
+    HeapFree(GetProcessHeap(), 0, name);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+#else
+    fs::create_symlink("/dev/zero", file);
+#endif
+}
+
 // What stands under the name m.txt, and what check says of it.
 struct UnloadableCase {
     const char* name;
@@ -103,9 +125,12 @@ const UnloadableCase kUnloadable[] = {
     {"Fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
      "m.txt: is a FIFO (a named pipe), not a file: the program stops with \"Importing Words "
      "Failed\""},
-    {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-     "m.txt: is a device, not a file: the program may stop with \"Importing Words Failed\""},
 #endif
+    // The program reads one as an empty file and opens its window (under
+    // Wine, as a Windows folder can hold one only there).
+    {"Device", [](const fs::path& file) { linkToDevice(file); },
+     "m.txt: is a device, not a file: the program reads it as an empty file, and shows no word "
+     "of m"},
     // The program reads a file whole: these are not read at all. The sizes
     // are sparse files, which take no disk.
     {"OneByteMoreThanTheProgramIsSureToLoad",
@@ -150,6 +175,33 @@ INSTANTIATE_TEST_SUITE_P(Files, CheckUnloadable, testing::ValuesIn(kUnloadable),
                          [](const testing::TestParamInfo<UnloadableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+#ifndef _WIN32
+// Windows finds a word file under any case of its name, as the program finds
+// A.TXT for words/a.txt: check reads what it reads, and fails where a
+// folder holds two such names, one of which a folder of Windows loses.
+TEST_F(ToolTest, CheckFindsAWordFileAsWindowsFindsIt) {
+    const fs::path words = folder_ / "words";
+    writeEmptyWordFiles(words, 'a');
+    writeBytes(words / "A.TXT", "apple#a fruit#");
+    ToolRun run = runTool({"check", words.string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("a.txt: read as A.TXT, as Windows finds it: 1 entry, ok\n"));
+
+    // The name itself is what Windows opens first.
+    writeBytes(words / "a.txt", "ant#an insect#apple#a fruit#");
+    run = runTool({"check", words.string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("a.txt: 2 entries, ok\n"));
+
+    fs::remove(words / "a.txt");
+    writeBytes(words / "a.TXT", "apple#a fruit#");
+    run = runTool({"check", words.string()});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("a.txt: is not there, but A.TXT and a.TXT are, of which a "
+                                   "folder of Windows holds only one: the program may stop"));
+}
+#endif
 
 // Entries of one byte, "x##" in x.txt, spread over the 26 files or all in
 // z.txt, that cost the program cost to load: the last one's meaning makes up

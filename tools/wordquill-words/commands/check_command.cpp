@@ -15,6 +15,7 @@
 #include "store/load_limits.h"
 #include "text/path_text.h"
 #include "text/printable.h"
+#include "text/unicode_letters.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ static_assert(kMostWordFileBytes == std::uint64_t{512} << 20 &&
 const char kMayFail[] = ": the program may stop with \"Importing Words Failed\"";
 const char kFails[] = ": the program stops with \"Importing Words Failed\"";
 
-void reportFile(const WordFileCheck& check, std::ostream& out) {
+void reportFile(const WordFileCheck& check, const std::string& shownName, std::ostream& out) {
     out << check.letter << ".txt: ";
+    if (!shownName.empty()) out << "read as " << printableLine(shownName) << ", as Windows finds it: ";
     if (!check.readable) {
         out << check.problem << "\n";
         return;
@@ -79,31 +81,68 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
     }
 }
 
-// Why the program cannot load file, which readRegularFile refused with
-// problem: not a regular file, larger than the program is sure to load, or
-// not to be read.
-std::string unloadableProblem(const std::filesystem::path& file, std::uintmax_t size,
-                              const std::string& problem) {
+// Why the program cannot load file, the word file of letter, which
+// readRegularFile refused with problem: not a regular file, larger than the
+// program is sure to load, or not to be read.
+std::string unloadableProblem(const std::filesystem::path& file, char letter,
+                              std::uintmax_t size, const std::string& problem) {
     if (size > kMostWordFileBytes) {
         return "holds " + std::to_string(size) + " bytes, more than the " +
                describeBytes(kMostWordFileBytes) + " the program is sure to load" + kMayFail;
     }
+    // The program (under Wine) reads /dev/zero, /dev/null and the like as
+    // empty files and opens its window.
+    if (isCharacterDevice(file))
+        return problem + ": the program reads it as an empty file, and shows no word of " + letter;
     std::error_code code;
     std::filesystem::file_status status = std::filesystem::status(file, code);
-    // Under Wine the program reads a device as an empty file or fails.
-    bool device = std::filesystem::is_character_file(status) ||
-                  std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
-    return problem + (device ? kMayFail : kFails);
+    bool other = std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
+    return problem + (other ? kMayFail : kFails);
 }
 
-// Reads and checks the word file of letter.
-WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
-    std::filesystem::path file = dir / pathFromText(wordFileName(letterIndex(letter)));
+bool sameButCase(const std::string& one, const std::string& other) {
+    return one.size() == other.size() &&
+           std::equal(one.begin(), one.end(), other.begin(),
+                      [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
+}
+
+// The file of dir that the program opens as name: that file, or where there
+// is none, one whose name differs from it in the case of its letters alone,
+// since Windows finds a.txt as A.TXT. Sets found to each name so found.
+std::filesystem::path fileAsWindowsFindsIt(const std::filesystem::path& dir,
+                                           const std::string& name,
+                                           std::vector<std::string>& found) {
+    const std::filesystem::path file = dir / pathFromText(name);
+    std::error_code code;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, code))) return file;
+    for (std::filesystem::directory_iterator entry(dir, code), end; !code && entry != end;
+         entry.increment(code)) {
+        std::string other = pathText(entry->path().filename());
+        if (sameButCase(other, name)) found.push_back(other);
+    }
+    std::sort(found.begin(), found.end());
+    return found.size() == 1 ? dir / pathFromText(found[0]) : file;
+}
+
+// Reads and checks the word file of letter; shownName is its name when it
+// is found under another case.
+WordFileCheck checkLetter(const std::filesystem::path& dir, char letter, std::string& shownName) {
+    const std::string name = wordFileName(letterIndex(letter));
+    std::vector<std::string> found;
+    std::filesystem::path file = fileAsWindowsFindsIt(dir, name, found);
+    if (found.size() > 1) {
+        std::string names;
+        for (const std::string& other : found) names += (names.empty() ? "" : " and ") + other;
+        return unloadableWordFile(letter, "is not there, but " + names +
+                                              " are, of which a folder of Windows holds only "
+                                              "one" + kMayFail);
+    }
+    if (found.size() == 1) shownName = found[0];
     std::uintmax_t size = 0;
     std::string bytes;
     std::string problem;
     if (!readRegularFile(file, kMostWordFileBytes, bytes, size, problem))
-        return unloadableWordFile(letter, unloadableProblem(file, size, problem));
+        return unloadableWordFile(letter, unloadableProblem(file, letter, size, problem));
     // Each "#" ends a word or a meaning: a file of more entries than the
     // folder may cost is told before its entries are made.
     std::uint64_t hashes = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '#'));
@@ -166,8 +205,9 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, Messages& 
     }
     std::vector<WordFileCheck> checks;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        checks.push_back(checkLetter(dir, letterAt(letter)));
-        reportFile(checks.back(), out);
+        std::string shownName;
+        checks.push_back(checkLetter(dir, letterAt(letter), shownName));
+        reportFile(checks.back(), shownName, out);
     }
     const int verdict = reportVerdict(checks, out);
     // A verdict that does not reach its reader is no verdict.
