@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 // One word file with a fault (or none); the other 25 files are empty.
 struct CheckCase {
@@ -86,24 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "cut short there"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
-// Makes file a link to /dev/zero: under Wine, which makes no link to a
-// device itself, by the system's ln, with the file's Unix name.
-void linkToDevice(const fs::path& file) {
-#ifdef _WIN32
-    using UnixName = char*(CDECL*)(LPCWSTR);
-    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    ASSERT_NE(unixName, nullptr) << "not under Wine";
-    writeBytes(file, "");
-    char* name = unixName(file.c_str());
-    ASSERT_NE(name, nullptr) << file;
-    const std::string command = "start /wait /unix /bin/ln -sf /dev/zero \"" + std::string(name) + "\"";
-    HeapFree(GetProcessHeap(), 0, name);
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-#else
-    fs::create_symlink("/dev/zero", file);
-#endif
-}
+const char kDeviceReport[] =
+    "m.txt: is a device, not a file: the program reads it as an empty file, and shows no word of "
+    "m";
 
 // What stands under the name m.txt, and what check says of it.
 struct UnloadableCase {
@@ -121,16 +107,14 @@ const UnloadableCase kUnloadable[] = {
     {"Folder", [](const fs::path& file) { fs::create_directories(file); },
      "m.txt: is a folder, not a file: the program stops with \"Importing Words Failed\""},
 #ifndef _WIN32
-    // Reading either would wait for ever or never end.
+    // Reading one would wait for ever.
     {"Fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
      "m.txt: is a FIFO (a named pipe), not a file: the program stops with \"Importing Words "
      "Failed\""},
-#endif
     // The program reads one as an empty file and opens its window (under
-    // Wine, as a Windows folder can hold one only there).
-    {"Device", [](const fs::path& file) { linkToDevice(file); },
-     "m.txt: is a device, not a file: the program reads it as an empty file, and shows no word "
-     "of m"},
+    // Wine, where alone a folder a Windows program reads can hold one).
+    {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, kDeviceReport},
+#endif
     // The program reads a file whole: these are not read at all. The sizes
     // are sparse files, which take no disk.
     {"OneByteMoreThanTheProgramIsSureToLoad",
@@ -176,7 +160,36 @@ INSTANTIATE_TEST_SUITE_P(Files, CheckUnloadable, testing::ValuesIn(kUnloadable),
                              return std::string(info.param.name);
                          });
 
-#ifndef _WIN32
+#ifdef _WIN32
+// Runs command, a Unix one, under Wine, which makes no link to a device
+// itself, nor removes one; file named in it by its Unix name.
+void runUnixCommand(const std::string& command, const fs::path& file) {
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    ASSERT_NE(unixName, nullptr) << "not under Wine";
+    char* name = unixName(file.c_str());
+    ASSERT_NE(name, nullptr) << file;
+    const std::string line = "start /wait /unix " + command + " \"" + name + "\"";
+    HeapFree(GetProcessHeap(), 0, name);
+    ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+// check.exe tells a link to a device by what Windows says of it, as the
+// native check does by its mode. The link is gone before the test ends:
+// removing the test's folder with it would not end.
+TEST_F(ToolTest, CheckSaysThatTheProgramReadsADeviceAsAnEmptyFile) {
+    writeEmptyWordFiles(folder_ / "words", 'm');
+    const fs::path file = folder_ / "words" / "m.txt";
+    writeBytes(file, "");
+    ASSERT_NO_FATAL_FAILURE(runUnixCommand("/bin/ln -sf /dev/zero", file));
+    ToolRun run = runTool({"check", (folder_ / "words").string()});
+    ASSERT_NO_FATAL_FAILURE(runUnixCommand("/bin/rm -f", file));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("\n" + std::string(kDeviceReport) + "\n"));
+    EXPECT_THAT(run.out, HasSubstr("check: FAILED: 1 of 26 files have problems"));
+}
+#else
 // Windows finds a word file under any case of its name, as the program finds
 // A.TXT for words/a.txt: check reads what it reads, and fails where a
 // folder holds two such names, one of which a folder of Windows loses.
@@ -192,7 +205,7 @@ TEST_F(ToolTest, CheckFindsAWordFileAsWindowsFindsIt) {
     writeBytes(words / "a.txt", "ant#an insect#apple#a fruit#");
     run = runTool({"check", words.string()});
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_THAT(run.out, HasSubstr("a.txt: 2 entries, ok\n"));
+    EXPECT_THAT(run.out, StartsWith("a.txt: 2 entries, ok\n"));
 
     fs::remove(words / "a.txt");
     writeBytes(words / "a.TXT", "apple#a fruit#");

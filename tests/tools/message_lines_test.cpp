@@ -27,6 +27,14 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+#ifndef _WIN32
+// Windows keeps control characters out of names; elsewhere a name may hold
+// any byte but "/" and NUL.
+
 // A name with a line feed, ESC with the start of a colour, BEL and a C1
 // control (U+009B, an ESC of one character to some terminals), and how a
 // message shows it.
@@ -44,10 +52,6 @@ bool holdsControls(const std::string& text) {
             return true;
     }
     return false;
-}
-
-std::size_t lineCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 // One run that fails with a message naming a file or an argument.
@@ -76,9 +80,6 @@ TEST_P(HostileNameMessage, IsOnePrintableLine) {
     EXPECT_THAT(run.err, HasSubstr(kShownName)) << run.err;
 }
 
-#ifndef _WIN32
-// Windows keeps control characters out of names; elsewhere a name may hold
-// any byte but "/" and NUL.
 INSTANTIATE_TEST_SUITE_P(
     Names, HostileNameMessage,
     testing::Values(

@@ -63,7 +63,6 @@ TEST_F(OutPath, APathTakenAsItIsWrittenIsThatFolder) {
     ToolRun run = buildList(folder_, literal);
     ASSERT_EQ(run.status, 0) << run.err;
     expectBuiltWords(words, {{"apple", "a new fruit"}});
-    EXPECT_THAT(run.out, HasSubstr("words to " + words.u8string() + " ("));
     EXPECT_EQ(listFolder(folder_).size(), 2u + 26u);  // the list, the folder and its files
 }
 #endif

@@ -46,7 +46,8 @@ const char kFails[] = ": the program stops with \"Importing Words Failed\"";
 
 void reportFile(const WordFileCheck& check, const std::string& shownName, std::ostream& out) {
     out << check.letter << ".txt: ";
-    if (!shownName.empty()) out << "read as " << printableLine(shownName) << ", as Windows finds it: ";
+    if (!shownName.empty())
+        out << "read as " << printableLine(shownName) << ", as Windows finds it: ";
     if (!check.readable) {
         out << check.problem << "\n";
         return;
@@ -84,8 +85,8 @@ void reportFile(const WordFileCheck& check, const std::string& shownName, std::o
 // Why the program cannot load file, the word file of letter, which
 // readRegularFile refused with problem: not a regular file, larger than the
 // program is sure to load, or not to be read.
-std::string unloadableProblem(const std::filesystem::path& file, char letter,
-                              std::uintmax_t size, const std::string& problem) {
+std::string unloadableProblem(const std::filesystem::path& file, char letter, std::uintmax_t size,
+                              const std::string& problem) {
     if (size > kMostWordFileBytes) {
         return "holds " + std::to_string(size) + " bytes, more than the " +
                describeBytes(kMostWordFileBytes) + " the program is sure to load" + kMayFail;
@@ -118,6 +119,8 @@ std::filesystem::path fileAsWindowsFindsIt(const std::filesystem::path& dir,
     for (std::filesystem::directory_iterator entry(dir, code), end; !code && entry != end;
          entry.increment(code)) {
         std::string other = pathText(entry->path().filename());
+        // There after all: Wine tells a link to a device not there, as its own.
+        if (other == name) return file;
         if (sameButCase(other, name)) found.push_back(other);
     }
     std::sort(found.begin(), found.end());
@@ -135,7 +138,8 @@ WordFileCheck checkLetter(const std::filesystem::path& dir, char letter, std::st
         for (const std::string& other : found) names += (names.empty() ? "" : " and ") + other;
         return unloadableWordFile(letter, "is not there, but " + names +
                                               " are, of which a folder of Windows holds only "
-                                              "one" + kMayFail);
+                                              "one" +
+                                              kMayFail);
     }
     if (found.size() == 1) shownName = found[0];
     std::uintmax_t size = 0;
