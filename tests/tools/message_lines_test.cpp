@@ -167,9 +167,20 @@ TEST_F(ToolTest, AStopsMessageIsOnePrintableLine) {
     EXPECT_EQ(run.status, terminateStop().status) << run.err;
     EXPECT_EQ(lineCount(run.err), 1u) << run.err;
     EXPECT_FALSE(holdsControls(run.err)) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("words" + kShownName + " was not created")) << run.err;
+    EXPECT_THAT(run.err, EndsWith("words" + kShownName + " was not created\n")) << run.err;
 }
 #endif
+
+// The usage the tool writes on the standard error, its own text of several
+// lines, is the one --help writes on the standard output, line for line.
+TEST_F(ToolTest, TheUsageOnTheStandardErrorKeepsItsLines) {
+    ToolRun help = runTool({"--help"});
+    ASSERT_EQ(help.status, 0);
+    ToolRun run = runTool({});
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.err, help.out);
+    EXPECT_GT(lineCount(run.err), 10u);
+}
 
 // A standard output that takes nothing: each write fails.
 class NoRoom : public std::streambuf {
