@@ -9,7 +9,12 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #endif
 
 #include "store/load_limits.h"
@@ -87,6 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "cut short there"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
+// A Unix socket of that name, which no process listens on.
+void makeSocket(const fs::path& file) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.native().size(), sizeof address.sun_path) << file;
+    std::strcpy(address.sun_path, file.c_str());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+}
+#endif
+
 const char kDeviceReport[] =
     "m.txt: is a device, not a file: the program reads it as an empty file, and shows no word of "
     "m";
@@ -114,6 +133,8 @@ const UnloadableCase kUnloadable[] = {
     // The program reads one as an empty file and opens its window (under
     // Wine, where alone a folder a Windows program reads can hold one).
     {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, kDeviceReport},
+    {"Socket", [](const fs::path& file) { makeSocket(file); },
+     "m.txt: is a socket, not a file: the program stops with \"Importing Words Failed\""},
 #endif
     // The program reads a file whole: these are not read at all. The sizes
     // are sparse files, which take no disk.

@@ -95,10 +95,11 @@ std::string unloadableProblem(const std::filesystem::path& file, char letter, st
     // empty files and opens its window.
     if (isCharacterDevice(file))
         return problem + ": the program reads it as an empty file, and shows no word of " + letter;
+    // A disk it may try to read whole; a socket, a FIFO or a folder it fails
+    // to read (a socket under Wine as natively).
     std::error_code code;
-    std::filesystem::file_status status = std::filesystem::status(file, code);
-    bool other = std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
-    return problem + (other ? kMayFail : kFails);
+    const bool disk = std::filesystem::is_block_file(std::filesystem::status(file, code));
+    return problem + (disk ? kMayFail : kFails);
 }
 
 bool sameButCase(const std::string& one, const std::string& other) {
