@@ -76,6 +76,8 @@ TEST_P(HostileNameMessage, IsOnePrintableLine) {
     EXPECT_EQ(run.status, plain.status);
     EXPECT_EQ(lineCount(run.err), lineCount(plain.err)) << run.err;
     EXPECT_THAT(run.err, EndsWith("\n"));
+    // A name's line feed is in the middle of it: none ends a message.
+    EXPECT_THAT(run.err, Not(HasSubstr("\\n\n"))) << run.err;
     EXPECT_FALSE(holdsControls(run.err)) << run.err;
     EXPECT_THAT(run.err, HasSubstr(kShownName)) << run.err;
 }

@@ -103,18 +103,26 @@ INSTANTIATE_TEST_SUITE_P(StopsAndPoints, StoppedBuild,
 // A stop that comes as the last file is moved in waits for that step, and
 // then finds the swap not kept: it undoes it. (Under Wine a test cannot tell
 // when Ctrl+C has reached the build, so this is native alone.)
-TEST_F(StoppedBuildTest, AsTheLastFileIsMovedInUndoesTheSwap) {
+class LastMoveStop : public BuildWords, public testing::WithParamInterface<Stop> {};
+
+TEST_P(LastMoveStop, AsTheLastFileIsMovedInUndoesTheSwap) {
+    const Stop& stop = GetParam();
     ASSERT_NO_FATAL_FAILURE(buildOld());
     const std::map<std::string, std::string> before = listing();
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "swapped"));
-    stopTool(build, terminateStop());
+    stopTool(build, stop);
     resumeTool(build);
     ToolRun run = waitForTool(build);
-    EXPECT_EQ(run.status, terminateStop().status) << run.err;
+    EXPECT_EQ(run.status, stop.status) << run.err;
     EXPECT_THAT(run.err, HasSubstr("stopped; "));
     EXPECT_EQ(listing(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stops, LastMoveStop, testing::ValuesIn(stopsOfThisSystem()),
+                         [](const testing::TestParamInfo<Stop>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // nohup starts a program with hang-ups ignored: a build started so goes on
 // through one and ends whole, as it would without it.
