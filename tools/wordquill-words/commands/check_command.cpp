@@ -28,6 +28,7 @@ const char kCheckHelp[] =
     "byte (the list box shows it cut there), every meaning that holds one (the\n"
     "meaning box shows it cut there), the first record that is out of the order\n"
     "the search relies on, and bytes at the end that do not make a complete record.\n"
+    "A word file is found as Windows finds it, under any case of its name (A.TXT).\n"
     "The last line is the verdict. Exit status 0 only when the program will load\n"
     "the folder, find every word in it and show it whole.\n"
     "\n"
