@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
@@ -124,24 +125,32 @@ INSTANTIATE_TEST_SUITE_P(StopsAndPoints, StoppedBuild,
 // A stop that comes as the last file is moved in waits for that step, and
 // then finds the swap not kept: it undoes it. (Under Wine a test cannot tell
 // when Ctrl+C has reached the build, so this is native alone.)
-TEST_F(StoppedBuildTest, AsTheLastFileIsMovedInUndoesTheSwap) {
+class LastMoveStop : public BuildWords, public testing::WithParamInterface<Stop> {};
+
+TEST_P(LastMoveStop, AsTheLastFileIsMovedInUndoesTheSwap) {
+    const Stop& stop = GetParam();
     ASSERT_NO_FATAL_FAILURE(buildOld());
     const std::map<std::string, std::string> before = listing();
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "swapped"));
-    stopTool(build, terminateStop());
+    stopTool(build, stop);
     resumeTool(build);
     ToolRun run = waitForTool(build);
-    EXPECT_EQ(run.status, terminateStop().status) << run.err;
+    EXPECT_EQ(run.status, stop.status) << run.err;
     EXPECT_THAT(run.err, HasSubstr("stopped; "));
     EXPECT_EQ(listing(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stops, LastMoveStop, testing::ValuesIn(stopsOfThisSystem()),
+                         [](const testing::TestParamInfo<Stop>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // nohup starts a program with hang-ups ignored: a build started so goes on
 // through one and ends whole, as it would without it.
 TEST_F(StoppedBuildTest, ByAHangUpIgnoredWhenItBeganGoesOn) {
     ASSERT_NO_FATAL_FAILURE(buildOld());
-    std::vector<std::string> command = {"nohup", toolProgram()};
+    std::vector<std::string> command = {"nohup", pausingToolProgram()};
     for (const std::string& arg : newBuild()) command.push_back(arg);
     const Stop& hangUp = *std::find_if(stopsOfThisSystem().begin(), stopsOfThisSystem().end(),
                                        [](const Stop& stop) { return stop.signal == SIGHUP; });
@@ -154,7 +163,60 @@ TEST_F(StoppedBuildTest, ByAHangUpIgnoredWhenItBeganGoesOn) {
     expectBuiltWords(out_, {{"apple", "a new fruit"}, {"zoo", "new animals"}});
     EXPECT_EQ(listFolder(out_).size(), 27u);
 }
+
+class IgnoredStop : public BuildWords, public testing::WithParamInterface<Stop> {};
+
+// A stop ignored when the build began (nohup's hang-up, the interrupt a
+// shell leaves ignored in a job it starts in the background) that comes as
+// the last file is moved in waits there, blocked, as any stop would: it is
+// still no stop, and the swap is kept.
+TEST_P(IgnoredStop, AsTheLastFileIsMovedInIsNoStop) {
+    ASSERT_NO_FATAL_FAILURE(buildOld());
+    const Stop& stop = GetParam();
+    std::vector<std::string> command = {
+        "sh", "-c", "trap '' " + std::to_string(stop.signal) + "; exec \"$0\" \"$@\"",
+        pausingToolProgram()};
+    for (const std::string& arg : newBuild()) command.push_back(arg);
+    ToolProcess build;
+    ASSERT_TRUE(startProgram(build, command, folder_ / "runs", "swapped"));
+    stopTool(build, stop);
+    resumeTool(build);
+    ToolRun run = waitForTool(build);
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(out_, {{"apple", "a new fruit"}, {"zoo", "new animals"}});
+    EXPECT_EQ(listFolder(out_).size(), 27u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, IgnoredStop, testing::ValuesIn(stopsOfThisSystem()),
+                         [](const testing::TestParamInfo<Stop>& info) {
+                             return std::string(info.param.name);
+                         });
 #endif
+
+// The pauses are the tests' build's alone: the tool users get neither waits
+// nor writes the file the variable names (here one of the user's own).
+TEST_F(StoppedBuildTest, TheToolUsersGetHasNoPause) {
+    ASSERT_NO_FATAL_FAILURE(buildOld());
+    const fs::path file = folder_ / "mine.txt";
+    writeBytes(file, "the user's own");
+    for (const char* point : {"writing", "moving", "swapped"}) {
+        const std::string setting = std::string(point) + ":" + file.u8string();
+#ifdef _WIN32
+        SetEnvironmentVariableA(kPauseVariable, setting.c_str());
+#else
+        setenv(kPauseVariable, setting.c_str(), 1);
+#endif
+        ToolRun run = runToolProcess(newBuild(), folder_ / "runs");
+#ifdef _WIN32
+        SetEnvironmentVariableA(kPauseVariable, nullptr);
+#else
+        unsetenv(kPauseVariable);
+#endif
+        EXPECT_EQ(run.status, 0) << point << ": " << run.err;
+        EXPECT_EQ(readBytes(file), "the user's own") << point;
+    }
+    expectBuiltWords(out_, {{"apple", "a new fruit"}, {"zoo", "new animals"}});
+}
 
 using KilledBuild = BuildWords;
 

@@ -23,9 +23,27 @@ bool checkNotADevice(const fs::path& part, const fs::path& shown, std::string& e
     return false;
 }
 
+// "\\?\C:\words" asks Windows to take the path as it is written: it names
+// the folder C:\words, and "\\?\UNC\server\share\words" \\server\share\words,
+// which std::filesystem, reading "\\?" as the name of a server, would make
+// C:\?\C:\words.
+fs::path withoutLiteralPrefix(const fs::path& dir) {
+#ifdef _WIN32
+    const std::wstring& text = dir.native();
+    if (text.compare(0, 4, L"\\\\?\\") != 0) return dir;
+    const std::wstring rest = text.substr(4);
+    if (rest.compare(0, 4, L"UNC\\") == 0) return fs::path(L"\\\\" + rest.substr(4));
+    const bool drive = rest.size() >= 3 && rest[1] == L':' && rest[2] == L'\\';
+    return drive ? fs::path(rest) : dir;
+#else
+    return dir;
+#endif
+}
+
 }  // namespace
 
-bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& error) {
+bool resolveFolderPath(const fs::path& given, fs::path& resolved, std::string& error) {
+    const fs::path dir = withoutLiteralPrefix(given);
     // Before the path is made absolute: Windows makes "NUL" the device itself.
     if (!checkNotADevice(lastPart(dir), dir, error)) return false;
     std::error_code code;

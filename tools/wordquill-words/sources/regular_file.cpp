@@ -96,6 +96,17 @@ std::string readError() {
     return lastError();
 }
 
+// Opened for its attributes alone: nothing is read.
+bool isCharacter(const std::filesystem::path& file) {
+    HANDLE handle = CreateFileW(file.wstring().c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool character = GetFileType(handle) == FILE_TYPE_CHAR;
+    CloseHandle(handle);
+    return character;
+}
+
 #else
 
 OpenedFile::~OpenedFile() {
@@ -159,6 +170,11 @@ std::string readError() {
     return errnoText();
 }
 
+bool isCharacter(const std::filesystem::path& file) {
+    struct stat status;
+    return stat(file.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
 #endif
 
 }  // namespace
@@ -187,4 +203,8 @@ bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, st
     }
     bytes.resize(at);
     return true;
+}
+
+bool isCharacterDevice(const std::filesystem::path& file) {
+    return isCharacter(file);
 }

@@ -19,3 +19,8 @@
 // file's name: "is a FIFO (a named pipe), not a file".
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem);
+
+// Whether file is a character device (/dev/zero; on Windows one that
+// GetFileType calls a character file, as Wine does a link to a device),
+// which check tells apart: the program reads one as an empty file.
+bool isCharacterDevice(const std::filesystem::path& file);
