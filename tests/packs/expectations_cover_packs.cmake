@@ -1,7 +1,9 @@
 # Every pack of packaging/packs.tsv has rows in tests/packs/pack_expectations.tsv
 # (what it must hold, which pack-source-check --expect holds it to), and that
 # table names no other pack:
-#   cmake -DTABLE=packs.tsv -DEXPECTATIONS=pack_expectations.tsv -P expectations_cover_packs.cmake
+#   cmake -DTABLE=packs.tsv -DEXPECTATIONS=pack_expectations.tsv [-DDROP=PACK]
+#         -P expectations_cover_packs.cmake
+# DROP leaves that pack's rows out, as its test of a pack not stated does.
 cmake_minimum_required(VERSION 3.18)
 include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/pack_table.cmake)
 read_packs("${TABLE}")
@@ -14,7 +16,7 @@ foreach(row IN LISTS rows)
   string(STRIP "${row}" name)
   list(APPEND stated "${name}")
 endforeach()
-list(REMOVE_ITEM stated pack)
+list(REMOVE_ITEM stated pack ${DROP})
 list(REMOVE_DUPLICATES stated)
 set(missing ${PACKS})
 list(REMOVE_ITEM missing ${stated})

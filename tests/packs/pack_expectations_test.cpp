@@ -41,6 +41,8 @@ const std::string kStated =
     "hun\trepair\trest\t-\t\xC3\xB4\t\xC5\x91\t1\n"
     "hun\trepair\trest\t-\t\xC3\xBB\t\xC5\xB1\t2\n"
     "hun\tholds\t-\tglobular\tg\xC3\xB6mb\xC3\xB6ly\xC3\xBB\tg\xC3\xB6mb\xC3\xB6ly\xC5\xB1\t-\n"
+    // A second text of the same entry, which the source holds too.
+    "hun\tholds\t-\tglobular\tglobular <adj>\tglobular <adj>\t-\n"
     "hun\tholds\t-\tgeese\t-\tplural of goose\t-\n"
     "hun\tlacks\t-\tbuyer\t-\tAlso:\t-\n"
     "other\tcode_page\t-\t-\t-\tutf-8\t-\n"
@@ -187,6 +189,19 @@ TEST_F(PackExpectationsTest, TheWordFilesAreHeldAsWellAsTheReport) {
                             "the meaning of \"buyer\" holds \"Also:\", which it must not"));
 }
 
+TEST_F(PackExpectationsTest, BothCountsOfTheIrregularFormsAreHeld) {
+    build(stated());
+    std::string table = kStated;
+    std::string forms = "hun\tirregular_forms\t-\t-\t-\t-\t1\n";
+    std::string named = "hun\tforms_named\t-\t-\t-\t-\t0\n";
+    std::string more = table;
+    more.replace(more.find(forms), forms.size(), "hun\tirregular_forms\t-\t-\t-\t-\t2\n");
+    EXPECT_THAT(unmet(more), ElementsAre(HasSubstr("does not say it gave 2 irregular forms")));
+    more = table;
+    more.replace(more.find(named), named.size(), "hun\tforms_named\t-\t-\t-\t-\t1\n");
+    EXPECT_THAT(unmet(more), ElementsAre(HasSubstr("named in the meaning of 1 headwords")));
+}
+
 // Mistakes in the table, each found whichever pack is asked for.
 struct TableMistake {
     const char* name;
@@ -203,7 +218,7 @@ const TableMistake kTableMistakes[] = {
     {"RepairPlace", "x\trepair\tlast\t-\ta\tb\t1\n", "place is first or rest, not \"last\""},
     {"RepairOfNothing", "x\trepair\trest\t-\t-\tb\t1\n", "needs the text it replaces"},
     {"CodePageTwice", "x\tcode_page\t-\t-\t-\t1250\t-\nx\tcode_page\t-\t-\t-\t1250\t-\n",
-     "line 14 of the table of expectations: x states its code_page twice"},
+     "of the table of expectations: x states its code_page twice"},
     {"NamedBeforeForms", "x\tforms_named\t-\t-\t-\t-\t3\n", "no irregular_forms row before"},
     {"SampleWithoutWord", "x\tholds\t-\t-\ta\tb\t-\n", "a word and its text must be given"},
     {"SampleWithoutText", "x\tholds\t-\tw\ta\t-\t-\n", "a word and its text must be given"},
