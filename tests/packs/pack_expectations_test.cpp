@@ -10,6 +10,7 @@
 #include "tests/packs/pack_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/dictd_fixture.h"
+#include "tests/tools/stardict_fixture.h"
 
 namespace {
 
@@ -200,6 +201,22 @@ TEST_F(PackExpectationsTest, BothCountsOfTheIrregularFormsAreHeld) {
     more = table;
     more.replace(more.find(named), named.size(), "hun\tforms_named\t-\t-\t-\t-\t1\n");
     EXPECT_THAT(unmet(more), ElementsAre(HasSubstr("named in the meaning of 1 headwords")));
+}
+
+TEST_F(PackExpectationsTest, ASourceTextMayBeAHeadwordAlone) {
+    // "ENCRE" is its record's headword, which no line of the record holds.
+    StarDictLayout layout;
+    layout.synonyms = {{"ink", 0}};
+    writeStarDict(source("ink"), {{"ENCRE", {{'m', "Liquide noir."}}}}, layout);
+    build({"--stardict", source("ink.ifo").string(), "--codepage", "1252"});
+    std::string table = kHeader +
+                        "ink\tcode_page\t-\t-\t-\t1252\t-\n"
+                        "ink\tirregular_forms\t-\t-\t-\t-\tnone\n"
+                        "ink\tholds\t-\tink\tENCRE\tENCRE\t-\n";
+    EXPECT_THAT(unmet(table, "ink"), IsEmpty());
+    EXPECT_THAT(unmet(table + "ink\tholds\t-\tink\tENCRES\tENCRE\t-\n", "ink"),
+                ElementsAre("the source does not hold \"ENCRES\", which the table gives as its "
+                            "spelling in \"ink\""));
 }
 
 // Mistakes in the table, each found whichever pack is asked for.
