@@ -67,7 +67,8 @@ LineOrigin explainLine(const SourceTexts& texts, const std::vector<Repair>& repa
 }  // namespace
 
 bool checkPackSource(const BuildOptions& options, const std::optional<std::string>& report,
-                     std::size_t keep, SourceCheck& check, std::string& error) {
+                     std::size_t keep, SourceCheck& check, std::string& error,
+                     const PackExpectations* expectations) {
     SourceTexts texts;
     if (!readSource(options, texts, error)) return false;
     std::vector<FormOfBase> forms;
@@ -93,5 +94,12 @@ bool checkPackSource(const BuildOptions& options, const std::optional<std::strin
     if (report)
         compareReport(expected, readReportedFigures(*report), !options.irregularForms.empty(),
                       check.comparison, keep);
+    if (expectations) {
+        if (report) {
+            check.unmet = unmetExpectations(*expectations, found, *report, &texts);
+        } else {
+            check.unmet.push_back("no build report to hold to the pack's expectations");
+        }
+    }
     return true;
 }
