@@ -133,9 +133,10 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         error = "out of memory: the source's words do not fit in this computer's memory; " +
                 pathText(options.out) + " is left as it was";
     }
-    closeOutFolder(folder);
+    // What the build made and could not remove is told too.
+    const std::string left = closeOutFolder(folder);
     if (!done) {
-        err << prefix << error << "\n";
+        err << prefix << error << left << "\n";
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);

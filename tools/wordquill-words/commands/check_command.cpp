@@ -9,6 +9,7 @@
 #include "commands/words_tool.h"
 #include "output/word_check.h"
 #include "output/word_file_bytes.h"
+#include "output/work_folder.h"
 #include "sources/regular_file.h"
 #include "sources/source_limits.h"
 #include "store/entry.h"
@@ -29,6 +30,10 @@ const char kCheckHelp[] =
     "the search relies on, and bytes at the end that do not make a complete record.\n"
     "The last line is the verdict. Exit status 0 only when the program will load\n"
     "the folder, find every word in it and show it whole.\n"
+    "\n"
+    "A build that was killed while it moved its files in leaves some of them new\n"
+    "and the rest old, and its own folder DIR/.wordquill-build, until the next build\n"
+    "into DIR puts the old ones back: such a folder fails the check.\n"
     "\n"
     "The program reads each file whole, and is sure to load the folder when each\n"
     "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
@@ -144,6 +149,25 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         words += check.entries;
         cost += loadCost(check);
         if (!passes(check)) ++failedFiles;
+    }
+    const std::string work = pathText(workFolderIn(dir).root);
+    switch (leftoversIn(dir)) {
+        case Leftovers::swapCutShort:
+            out << work << ": a build into " << pathText(dir)
+                << " was killed while it moved its files in: some of the files are its new ones, "
+                   "the rest the old; the next build into "
+                << pathText(dir) << " puts the old ones back\n"
+                << "check: FAILED: the files are half of one build and half of another until the "
+                   "next build\n";
+            return kExitFailed;
+        case Leftovers::workFolder:
+            out << work
+                << ": left by a build that was killed; the files are whole, and the next "
+                   "build into "
+                << pathText(dir) << " removes it\n";
+            break;
+        case Leftovers::none:
+            break;
     }
     if (failedFiles > 0) {
         out << "check: FAILED: " << failedFiles << " of " << kLetterCount

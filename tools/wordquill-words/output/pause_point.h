@@ -8,7 +8,8 @@
 // (for two minutes at most). It writes nothing else and changes nothing the
 // build writes; without the variable, as users run the tool, it does
 // nothing. The points: "writing", once the first file is written into the
-// build's own folder; "moving", once half of the files are moved in;
+// build's own folder; "listing", once the list of its moves is written,
+// before it is put in place; "moving", once half of the files are moved in;
 // "swapped", once the last is, before the swap is kept (a stop sent then
 // waits for the pause to end).
 void pauseAt(const char* point);

@@ -19,3 +19,9 @@
 // file's name: "is a FIFO (a named pipe), not a file".
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem);
+
+// readRegularFile for a file the tool wrote itself and reads back (what a
+// build that was stopped left): a link under its name is refused as well,
+// and never followed.
+bool readOwnFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
+                 std::uintmax_t& size, std::string& problem);
