@@ -13,7 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -386,9 +388,18 @@ TEST_P(OddWorkFolder, IsLeftAloneAndTheBuildFailsAtOnce) {
 // A link where the build's folder or one of its own is, or GTEST_SKIP when
 // this system cannot make one.
 void makeFolderLink(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+    // The C++ library of MinGW makes no links; Windows makes them so. Wine
+    // says it made one and makes nothing.
+    CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    DWORD attributes = GetFileAttributesW(link.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no link to a folder here";
+#else
     std::error_code code;
     fs::create_directory_symlink(target, link, code);
     if (code) GTEST_SKIP() << "no link to a folder here: " << code.message();
+#endif
 }
 
 const OddWorkFolderCase kOddWorkFolders[] = {
