@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "output/word_file_bytes.h"
 #include "output/word_folder.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/dictd_fixture.h"
@@ -210,6 +211,29 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     EXPECT_THAT(error, HasSubstr("INFO.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
+}
+
+// A file a build writes is one it makes: a name that is there, a file or a
+// link, fails the write and stays as it was, and so does what a link leads
+// to, there or not.
+TEST_F(OutputFolder, AFileIsWrittenOnlyWhereNothingIsThere) {
+    writeBytes(folder_ / "a.txt", "the user's");
+    writeBytes(folder_ / "elsewhere" / "b.txt", "the user's too");
+    std::error_code code;
+    fs::create_symlink("elsewhere/b.txt", folder_ / "b.txt", code);
+    fs::create_symlink("elsewhere/c.txt", folder_ / "c.txt", code);
+    const std::map<std::string, std::string> before = listFolder(folder_);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        if (!fs::exists(fs::symlink_status(folder_ / name))) continue;  // no links here
+        std::string error;
+        EXPECT_FALSE(writeNewFile(folder_ / name, "written", error)) << name;
+        EXPECT_THAT(error, HasSubstr(std::string(name) + ": cannot be written: "));
+    }
+    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere" / "c.txt"));
+    std::string error;
+    ASSERT_TRUE(writeNewFile(folder_ / "d.txt", "written", error)) << error;
+    EXPECT_EQ(readBytes(folder_ / "d.txt"), "written");
 }
 
 // A build writes the word files and the notices and nothing else: a file of

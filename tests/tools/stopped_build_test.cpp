@@ -465,6 +465,15 @@ const OddWorkFolderCase kOddWorkFolders[] = {
          writeBytes(work / "notes.txt", "the user's");
      },
      "it holds \"notes.txt\", which no build makes there"},
+    // Undone, it would move the user's folder m.txt into new/, where no
+    // build removes it.
+    {"WhoseMovesWouldMoveAFolderOfTheUsers",
+     [](const fs::path& folder, const fs::path& work) {
+         writeMarkedWorkFolder(work, std::string("m.txt\0", 6));
+         fs::remove(folder / "words" / "m.txt");
+         writeBytes(folder / "words" / "m.txt" / "mine.txt", "the user's");
+     },
+     "its moves would move the folder "},
 #ifndef _WIN32
     {"WhoseMovesIsAFifo",
      [](const fs::path&, const fs::path& work) {

@@ -154,8 +154,8 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     switch (leftoversIn(dir)) {
         case Leftovers::swapCutShort:
             out << work << ": a build into " << pathText(dir)
-                << " was killed while it moved its files in: some of the files are its new ones, "
-                   "the rest the old; the next build into "
+                << " was killed while it moved its files in (or moves them now): some of the "
+                   "files are its new ones, the rest the old; the next build into "
                 << pathText(dir) << " puts the old ones back\n"
                 << "check: FAILED: the files are half of one build and half of another until the "
                    "next build\n";

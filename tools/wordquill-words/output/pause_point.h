@@ -9,7 +9,8 @@
 // build writes; without the variable, as users run the tool, it does
 // nothing. The points: "writing", once the first file is written into the
 // build's own folder; "listing", once the list of its moves is written,
-// before it is put in place; "moving", once half of the files are moved in;
+// before it is put in place (a stop sent then waits for the pause to end);
+// "moving", once half of the files are moved in;
 // "swapped", once the last is, before the swap is kept (a stop sent then
 // waits for the pause to end).
 void pauseAt(const char* point);

@@ -130,12 +130,13 @@ std::vector<Move> movesOfNames(const WorkFolder& work, const fs::path& out,
     return moves;
 }
 
-// No folder stands where a move would be undone: a build moves none.
+// No folder stands where a move would be undone: a build moves none. Else
+// why names it.
 bool movesOnlyFiles(const std::vector<Move>& moves, std::string& why) {
     for (const Move& move : moves) {
         for (const fs::path& path : {move.source, move.destination}) {
             if (entryKind(path) != EntryKind::folder) continue;
-            why = pathText(path) + " is a folder";
+            why = pathText(path);
             return false;
         }
     }
@@ -263,7 +264,7 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
     }
     const std::vector<Move> moves = movesOfNames(work, out, names);
     if (!movesOnlyFiles(moves, why)) {
-        error = refusal(work, out, "its list would move " + why);
+        error = refusal(work, out, "its moves would move the folder " + why);
         return false;
     }
     if (!undoMoves(moves, error)) {
