@@ -159,9 +159,10 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, Messages& 
         error = "out of memory: the source's words do not fit in this computer's memory; " +
                 pathText(options.out) + " is left as it was";
     }
-    closeOutFolder(folder);
+    // What the build made and could not remove is told too.
+    const std::string left = closeOutFolder(folder);
     if (!done) {
-        err.say(prefix + error);
+        err.say(prefix + error + left);
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);

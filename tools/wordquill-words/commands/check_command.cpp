@@ -9,6 +9,7 @@
 #include "commands/words_tool.h"
 #include "output/word_check.h"
 #include "output/word_file_bytes.h"
+#include "output/work_folder.h"
 #include "sources/regular_file.h"
 #include "sources/source_limits.h"
 #include "store/entry.h"
@@ -32,6 +33,10 @@ const char kCheckHelp[] =
     "A word file is found as Windows finds it, under any case of its name (A.TXT).\n"
     "The last line is the verdict. Exit status 0 only when the program will load\n"
     "the folder, find every word in it and show it whole.\n"
+    "\n"
+    "A build that was killed while it moved its files in leaves some of them new\n"
+    "and the rest old, and its own folder DIR/.wordquill-build, until the next build\n"
+    "into DIR puts the old ones back: such a folder fails the check.\n"
     "\n"
     "The program reads each file whole, and is sure to load the folder when each\n"
     "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
@@ -180,8 +185,10 @@ WordFileCheck checkLetter(const std::filesystem::path& dir, char letter, std::st
     return checkWordFileBytes(letter, bytes);
 }
 
-// The verdict on the folder, after its files' lines.
-int reportVerdict(const std::vector<WordFileCheck>& checks, std::ostream& out) {
+// The verdict on the folder dir, after its files' lines: what a killed
+// build left there first.
+int reportVerdict(const std::filesystem::path& dir, const std::vector<WordFileCheck>& checks,
+                  std::ostream& out) {
     std::size_t words = 0;
     int failedFiles = 0;
     std::uint64_t cost = 0;
@@ -189,6 +196,25 @@ int reportVerdict(const std::vector<WordFileCheck>& checks, std::ostream& out) {
         words += check.entries;
         cost += loadCost(check);
         if (!passes(check)) ++failedFiles;
+    }
+    const std::string work = pathText(workFolderIn(dir).root);
+    switch (leftoversIn(dir)) {
+        case Leftovers::swapCutShort:
+            out << work << ": a build into " << pathText(dir)
+                << " was killed while it moved its files in (or moves them now): some of the "
+                   "files are its new ones, the rest the old; the next build into "
+                << pathText(dir) << " puts the old ones back\n"
+                << "check: FAILED: the files are half of one build and half of another until the "
+                   "next build\n";
+            return kExitFailed;
+        case Leftovers::workFolder:
+            out << work
+                << ": left by a build that was killed; the files are whole, and the next "
+                   "build into "
+                << pathText(dir) << " removes it\n";
+            break;
+        case Leftovers::none:
+            break;
     }
     if (failedFiles > 0) {
         out << "check: FAILED: " << failedFiles << " of " << kLetterCount
@@ -233,7 +259,7 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, Messages& 
         checks.push_back(checkLetter(dir, letterAt(letter), shownName));
         reportFile(checks.back(), shownName, out);
     }
-    const int verdict = reportVerdict(checks, out);
+    const int verdict = reportVerdict(dir, checks, out);
     // A verdict that does not reach its reader is no verdict.
     return reportWritten(out, command, "", err) ? verdict : kExitFailed;
 }
