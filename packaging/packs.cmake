@@ -35,6 +35,7 @@ set(make_pack ${CMAKE_COMMAND} -DTOOL=${tool_argument} -DTABLE=${pack_table}
 set(source_check ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:pack-source-check>)
 string(REPLACE ";" "$<SEMICOLON>" source_check_argument "${source_check}")
 set(pack_source_check ${PROJECT_SOURCE_DIR}/packaging/pack_source_check.cmake)
+set(pack_expectations ${PROJECT_SOURCE_DIR}/tests/packs/pack_expectations.tsv)
 set(pack_zips "")
 foreach(name IN LISTS PACKS)
   set(zip ${packs_folder}/Wordquill-${PROJECT_VERSION}-${name}.zip)
@@ -42,7 +43,7 @@ foreach(name IN LISTS PACKS)
     COMMAND ${make_pack} -DNAME=${name} -DOUT=${packs_folder}
             -DSOURCE_CHECK=${source_check_argument} -P ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
     DEPENDS wordquill-words ${WORDQUILL_WORDS_PROGRAM} ${pack_scripts} pack-source-check
-            ${pack_source_check}
+            ${pack_source_check} ${pack_expectations}
     COMMENT "Building the dictionary pack ${name}" VERBATIM)
   list(APPEND pack_zips ${zip})
   # One pack alone, as scripts/run.sh NAME builds it.

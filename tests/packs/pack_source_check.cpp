@@ -68,13 +68,15 @@ LineOrigin explainLine(const SourceTexts& texts, const std::vector<Repair>& repa
 }  // namespace
 
 bool checkPackSource(const BuildOptions& options, const std::optional<std::string>& report,
-                     std::size_t keep, SourceCheck& check, std::string& error) {
+                     std::size_t keep, SourceCheck& check, std::string& error,
+                     const PackExpectations* expectations) {
     SourceTexts read;
     if (!readSource(options, read, error)) return false;
     const std::size_t entriesRead = read.entries.size();
-    SourceTexts texts = options.romanisation == Romanisation::kNone
-                            ? std::move(read)
-                            : romanisedTexts(read, options.romanisation);
+    SourceTexts romanised;
+    if (options.romanisation != Romanisation::kNone)
+        romanised = romanisedTexts(read, options.romanisation);
+    const SourceTexts& texts = options.romanisation == Romanisation::kNone ? read : romanised;
     std::vector<FormOfBase> forms;
     if (!options.irregularForms.empty() &&
         !readExceptionLists(options.irregularForms, forms, error))
@@ -99,5 +101,12 @@ bool checkPackSource(const BuildOptions& options, const std::optional<std::strin
     if (report)
         compareReport(expected, readReportedFigures(*report), !options.irregularForms.empty(),
                       check.comparison, keep);
+    if (expectations) {
+        if (report) {
+            check.unmet = unmetExpectations(*expectations, found, *report, &read);
+        } else {
+            check.unmet.push_back("no build report to hold to the pack's expectations");
+        }
+    }
     return true;
 }

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 #include "output/folder_lock.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/tool_process.h"
@@ -40,21 +45,26 @@ TEST_F(BuildLock, IsHeldByOneAtATimeAndGoesWithNothingLeft) {
 }
 
 // Left by a build that was killed (natively; on Windows the system removes
-// it with the process) or by a crash: taken, and removed at the end.
+// it with the process) or by a crash: taken, and removed at the end. Empty,
+// it is what a build killed before it wrote its line leaves, and a file of
+// that name and no bytes holds nothing to keep.
 TEST_F(BuildLock, ALockFileLeftBehindIsTakenAndRemoved) {
-    writeBytes(folder_ / "words" / kLockFileName, "wordquill-words build's lock (process 1)\n");
     writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
-    ToolRun run = runTool(
-        {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    expectBuiltWords(folder_ / "words", {{"apple", "a new fruit"}});
-    EXPECT_FALSE(fs::exists(folder_ / "words" / kLockFileName));
+    for (const char* line : {"wordquill-words build's lock (process 1)\n", ""}) {
+        writeBytes(folder_ / "words" / kLockFileName, line);
+        ToolRun run = runTool({"build", "--tsv", (folder_ / "new.tsv").string(), "--out",
+                               (folder_ / "words").string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        expectBuiltWords(folder_ / "words", {{"apple", "a new fruit"}});
+        EXPECT_FALSE(fs::exists(folder_ / "words" / kLockFileName));
+    }
 }
 
 // What stands under the lock's name that no build made, in the words folder.
 struct ForeignLockCase {
     const char* name;
     void (*make)(const fs::path& lock);
+    const char* why;  // what the message says it is
 };
 
 void PrintTo(const ForeignLockCase& c, std::ostream* out) {
@@ -63,29 +73,63 @@ void PrintTo(const ForeignLockCase& c, std::ostream* out) {
 
 class ForeignLock : public ToolTest, public testing::WithParamInterface<ForeignLockCase> {};
 
+// Whatever it is, it stays as it is, and so does what it may lead to: the
+// build neither writes into it nor removes it.
 TEST_P(ForeignLock, IsLeftAlone) {
     fs::create_directories(folder_ / "words");
     GetParam().make(folder_ / "words" / kLockFileName);
+    if (testing::Test::IsSkipped()) return;
     writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
     const std::map<std::string, std::string> before = listFolder(folder_);
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr(std::string(kLockFileName) +
-                                   ": is there, but it is no lock of a build of wordquill-words"));
+                                   ": is there, but it is no lock of a build of wordquill-words (" +
+                                   GetParam().why + "); it is left alone"));
     EXPECT_EQ(listFolder(folder_), before);
 }
 
 const ForeignLockCase kForeignLocks[] = {
     {"AFileThatIsSomeoneElses",
-     [](const fs::path& lock) { writeBytes(lock, "my own lock, of my own program\n"); }},
+     [](const fs::path& lock) { writeBytes(lock, "my own lock, of my own program\n"); },
+     "it holds no build's line"},
+    {"AFolder", [](const fs::path& lock) { writeBytes(lock / "mine.txt", "the user's"); },
+     "it is a folder"},
+    // Another name of a file outside the words folder, empty or a lock's
+    // line: taken, the build would write into that file.
+    {"AHardLinkToAnEmptyFileOutside",
+     [](const fs::path& lock) {
+         const fs::path outside = lock.parent_path().parent_path() / "elsewhere" / "empty.txt";
+         writeBytes(outside, "");
+         fs::create_hard_link(outside, lock);
+     },
+     "it is one of several names of one file"},
+    {"AHardLinkToALockLineOutside",
+     [](const fs::path& lock) {
+         const fs::path outside = lock.parent_path().parent_path() / "elsewhere" / "lock.txt";
+         writeBytes(outside, "wordquill-words build's lock (process 1)\n");
+         fs::create_hard_link(outside, lock);
+     },
+     "it is one of several names of one file"},
 #ifndef _WIN32
     // Followed, it would make a file where it leads.
     {"ALinkToAFileThatIsNotThere",
      [](const fs::path& lock) {
          fs::create_directories(lock.parent_path().parent_path() / "elsewhere");
          fs::create_symlink("../elsewhere/lock", lock);
-     }},
+     },
+     "it is a link"},
+    {"AFifo", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+     "it is a FIFO (a named pipe)"},
+    // A node of /dev/null's device, which reads as empty and cannot be
+    // truncated: it must not be taken, nor removed as a lock that failed.
+    {"ADeviceNode",
+     [](const fs::path& lock) {
+         if (mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+             GTEST_SKIP() << "no device node can be made here (it takes root)";
+     },
+     "it is a device"},
 #endif
 };
 

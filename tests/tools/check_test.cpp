@@ -2,11 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #endif
 
 #include "store/load_limits.h"
@@ -18,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 // One word file with a fault (or none); the other 25 files are empty.
 struct CheckCase {
@@ -127,6 +136,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "65537 bytes: the program is busy"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
+// A Unix socket of that name, which no process listens on.
+void makeSocket(const fs::path& file) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.native().size(), sizeof address.sun_path) << file;
+    std::strcpy(address.sun_path, file.c_str());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+}
+#endif
+
+const char kDeviceReport[] =
+    "m.txt: is a device, not a file: the program reads it as an empty file, and shows no word of "
+    "m";
+
 // What stands under the name m.txt, and what check says of it.
 struct UnloadableCase {
     const char* name;
@@ -143,12 +170,15 @@ const UnloadableCase kUnloadable[] = {
     {"Folder", [](const fs::path& file) { fs::create_directories(file); },
      "m.txt: is a folder, not a file: the program stops with \"Importing Words Failed\""},
 #ifndef _WIN32
-    // Reading either would wait for ever or never end.
+    // Reading one would wait for ever.
     {"Fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
      "m.txt: is a FIFO (a named pipe), not a file: the program stops with \"Importing Words "
      "Failed\""},
-    {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-     "m.txt: is a device, not a file: the program may stop with \"Importing Words Failed\""},
+    // The program reads one as an empty file and opens its window (under
+    // Wine, where alone a folder a Windows program reads can hold one).
+    {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, kDeviceReport},
+    {"Socket", [](const fs::path& file) { makeSocket(file); },
+     "m.txt: is a socket, not a file: the program stops with \"Importing Words Failed\""},
 #endif
     // The program reads a file whole: these are not read at all. The sizes
     // are sparse files, which take no disk.
@@ -194,6 +224,62 @@ INSTANTIATE_TEST_SUITE_P(Files, CheckUnloadable, testing::ValuesIn(kUnloadable),
                          [](const testing::TestParamInfo<UnloadableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+#ifdef _WIN32
+// Runs command, a Unix one, under Wine, which makes no link to a device
+// itself, nor removes one; file named in it by its Unix name.
+void runUnixCommand(const std::string& command, const fs::path& file) {
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    ASSERT_NE(unixName, nullptr) << "not under Wine";
+    char* name = unixName(file.c_str());
+    ASSERT_NE(name, nullptr) << file;
+    const std::string line = "start /wait /unix " + command + " \"" + name + "\"";
+    HeapFree(GetProcessHeap(), 0, name);
+    ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+// check.exe tells a link to a device by what Windows says of it, as the
+// native check does by its mode. The link is gone before the test ends:
+// removing the test's folder with it would not end.
+TEST_F(ToolTest, CheckSaysThatTheProgramReadsADeviceAsAnEmptyFile) {
+    writeEmptyWordFiles(folder_ / "words", 'm');
+    const fs::path file = folder_ / "words" / "m.txt";
+    writeBytes(file, "");
+    ASSERT_NO_FATAL_FAILURE(runUnixCommand("/bin/ln -sf /dev/zero", file));
+    ToolRun run = runTool({"check", (folder_ / "words").string()});
+    ASSERT_NO_FATAL_FAILURE(runUnixCommand("/bin/rm -f", file));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("\n" + std::string(kDeviceReport) + "\n"));
+    EXPECT_THAT(run.out, HasSubstr("check: FAILED: 1 of 26 files have problems"));
+}
+#else
+// Windows finds a word file under any case of its name, as the program finds
+// A.TXT for words/a.txt: check reads what it reads, and fails where a
+// folder holds two such names, one of which a folder of Windows loses.
+TEST_F(ToolTest, CheckFindsAWordFileAsWindowsFindsIt) {
+    const fs::path words = folder_ / "words";
+    writeEmptyWordFiles(words, 'a');
+    writeBytes(words / "A.TXT", "apple#a fruit#");
+    ToolRun run = runTool({"check", words.string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("a.txt: read as A.TXT, as Windows finds it: 1 entry, ok\n"));
+
+    // The name itself is what Windows opens first.
+    writeBytes(words / "a.txt", "ant#an insect#apple#a fruit#");
+    run = runTool({"check", words.string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, StartsWith("a.txt: 2 entries, ok\n"));
+
+    fs::remove(words / "a.txt");
+    writeBytes(words / "a.TXT", "apple#a fruit#");
+    run = runTool({"check", words.string()});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("a.txt: is not there, but A.TXT and a.TXT are, of which a "
+                                   "folder of Windows holds only one: the program may stop"));
+}
+#endif
 
 // Entries of one byte, "x##" in x.txt, spread over the 26 files or all in
 // z.txt, that cost the program cost to load: the last one's meaning makes up

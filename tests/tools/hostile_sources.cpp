@@ -248,6 +248,19 @@ ToolRun runBesideAPausedBuild(const std::vector<std::string>& args, const fs::pa
     return second;
 }
 
+// A build into the folder two above OUT waits with its files half written
+// while the case's build runs; it is stopped then.
+ToolRun runBesideABuildTwoAbove(const std::vector<std::string>& args, const fs::path& dir) {
+    std::vector<std::string> first = args;
+    first.back() = fs::path(outOf(args)).parent_path().parent_path().string();
+    ToolProcess paused;
+    if (!startTool(paused, first, dir / "runs", "writing")) return ToolRun{};
+    ToolRun second = runToolProcess(args, dir / "runs");
+    stopTool(paused, terminateStop());
+    EXPECT_EQ(waitForTool(paused).status, terminateStop().status);
+    return second;
+}
+
 ToolRun runStoppedWhileWriting(const std::vector<std::string>& args, const fs::path& dir) {
     ToolProcess build;
     if (!startTool(build, args, dir / "runs", "writing")) return ToolRun{};
@@ -722,6 +735,23 @@ const std::vector<HostileSource> kSources = {
      nullptr,
      runStoppedWhileWriting,
      terminateStop().status},
+    // Into the new/ of the build's own folder of a build that writes into
+    // words now: the two would write the same files. No build writes into
+    // a folder of that name, nor inside one.
+    {"IntoTheOwnFolderOfARunningBuild",
+     goodList,
+     {"new: is inside ",
+      ".wordquill-build, the folder where a build of wordquill-words writes its files before it "
+      "moves them in; build into another folder"},
+     [](const fs::path& parent) {
+         writeKnownWords(parent / "words");
+         return (parent / "words" / ".wordquill-build" / "new").string();
+     },
+     runBesideABuildTwoAbove},
+    {"IntoAFolderNamedAsABuildsOwnInAnyCase",
+     goodList,
+     {".WordQuill-Build: is ", ", the folder where a build of wordquill-words writes its files"},
+     [](const fs::path& parent) { return (parent / "words" / ".WordQuill-Build").string(); }},
     // The next build, of a list that fails, first undoes the killed one's
     // moves.
     {"KilledMidSwapThenBuiltAgain", badList, {"bad.tsv line 1: "}, nullptr, runAfterAKillMidSwap},

@@ -18,7 +18,23 @@
 // writes them for bench/hostile_sources.sh. Then the output folder under
 // hostile conditions: reached through a link and "..", written by two builds
 // at once, a build stopped or killed there, the source's own folder, a
-// Windows device name.
+// Windows device name, the own folder of a build that runs.
+//
+// What a build promises of the folder it writes (README.md says it for
+// users): it writes in OUT only a.txt to z.txt and the source's notice, and
+// while it runs its lock .wordquill-lock and its own folder .wordquill-build,
+// which go when it ends; it writes only files it creates, never through a
+// link, but for a lock a killed build left; nothing it finds in OUT (a list
+// of moves, a link, a FIFO, a file of several names, a file of someone
+// else's in its own folder) makes it move, remove or write anything else,
+// and what is not as a build leaves it is left untouched with one line; what
+// a killed build left is read as a regular file of at most 4 KiB, without
+// blocking or following a link. A failure or a stop leaves OUT and what is
+// around it byte for byte as it was (these tables hold parent so); a kill is
+// undone or finished by the next build. The own folder's and the lock's
+// cases are in stopped_build_test.cpp (LeftMoveList, OddWorkFolder,
+// ForeignWorkFolder) and build_lock_test.cpp (ForeignLock), each holding the
+// folder and what is around it as it was too.
 struct HostileSource {
     const char* name;  // also the test case's name
     // Writes the source into dir; returns the build's source arguments, such

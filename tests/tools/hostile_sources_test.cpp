@@ -123,6 +123,26 @@ TEST_F(RegularFile, IsReadUpToItsBound) {
     EXPECT_EQ(bytes, "");
 }
 
+// What the tool reads back of its own (what a stopped build left) is never
+// a link: a file of its own is never one. A source may be.
+TEST_F(RegularFile, OfTheToolsOwnIsNoLink) {
+    writeBytes(folder_ / "list.tsv", "apple\tfruit\n");
+    std::error_code code;
+    fs::create_symlink("list.tsv", folder_ / "link.tsv", code);
+    if (code) GTEST_SKIP() << "no link to a file here: " << code.message();
+    std::string bytes;
+    std::uintmax_t size = 0;
+    std::string problem;
+    EXPECT_TRUE(readOwnFile(folder_ / "list.tsv", 100, bytes, size, problem)) << problem;
+    EXPECT_EQ(bytes, "apple\tfruit\n");
+    bytes.clear();
+    EXPECT_FALSE(readOwnFile(folder_ / "link.tsv", 100, bytes, size, problem));
+    EXPECT_EQ(problem, "is a link, not a file");
+    EXPECT_EQ(bytes, "");
+    EXPECT_TRUE(readRegularFile(folder_ / "link.tsv", 100, bytes, size, problem)) << problem;
+    EXPECT_EQ(bytes, "apple\tfruit\n");
+}
+
 #ifdef __linux__
 // What is no file is told by its name before it is opened, so that nothing
 // waiting on it (a program that writes into a FIFO once a reader opens it)

@@ -54,6 +54,19 @@ TEST_F(OutPath, ALinkThatLeadsNowhereIsRefused) {
 }
 #endif
 
+#ifdef _WIN32
+// A path Windows is to take as it is written, with its prefix "\\?\", names
+// the folder after it, and no other.
+TEST_F(OutPath, APathTakenAsItIsWrittenIsThatFolder) {
+    const fs::path words = fs::absolute(folder_ / "words");
+    const std::string literal = "\\\\?\\" + words.u8string();
+    ToolRun run = buildList(folder_, literal);
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectBuiltWords(words, {{"apple", "a new fruit"}});
+    EXPECT_EQ(listFolder(folder_).size(), 2u + 26u);  // the list, the folder and its files
+}
+#endif
+
 // The part of --out that the build is to make is made as the path reads once
 // its "." and ".." are taken off: "missing/../words" is words, and missing
 // is never made.

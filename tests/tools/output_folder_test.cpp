@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+#include "output/word_file_bytes.h"
 #include "output/word_folder.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/dictd_fixture.h"
@@ -182,16 +191,17 @@ TEST_F(OutputFolder, ABuildNeverWritesOverItsSource) {
 }
 
 // A file that cannot be written once the new folder is half full: an extra
-// whose name needs a folder the new folder lacks.
+// written twice, which the second time is there already (a build writes
+// only files it makes).
 TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     WordStore letters;
     letters[0] = {{"apple", "fruit"}};
-    std::vector<TextFile> extras = {{"INFO.txt", "info"}, {"no-such-folder/x.txt", "lost"}};
+    std::vector<TextFile> extras = {{"INFO.txt", "info"}, {"INFO.txt", "lost"}};
     std::string error;
 
     // Into a folder that is not there, with parents that are not there.
     EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "one" / "two" / "words", error));
-    EXPECT_THAT(error, HasSubstr("x.txt: cannot be written"));
+    EXPECT_THAT(error, HasSubstr("INFO.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("was not created"));
     EXPECT_TRUE(listFolder(folder_).empty());
 
@@ -200,10 +210,108 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     std::map<std::string, std::string> before = listFolder(folder_);
     error.clear();
     EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "words", error));
-    EXPECT_THAT(error, HasSubstr("x.txt: cannot be written"));
+    EXPECT_THAT(error, HasSubstr("INFO.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
 }
+
+// A file a build writes is one it makes: a name that is there, a file or a
+// link, fails the write and stays as it was, and so does what a link leads
+// to, there or not.
+TEST_F(OutputFolder, AFileIsWrittenOnlyWhereNothingIsThere) {
+    writeBytes(folder_ / "a.txt", "the user's");
+    writeBytes(folder_ / "elsewhere" / "b.txt", "the user's too");
+    std::error_code code;
+    fs::create_symlink("elsewhere/b.txt", folder_ / "b.txt", code);
+    fs::create_symlink("elsewhere/c.txt", folder_ / "c.txt", code);
+    const std::map<std::string, std::string> before = listFolder(folder_);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        if (!fs::exists(fs::symlink_status(folder_ / name))) continue;  // no links here
+        std::string error;
+        EXPECT_FALSE(writeNewFile(folder_ / name, "written", error)) << name;
+        EXPECT_THAT(error, HasSubstr(std::string(name) + ": cannot be written: "));
+    }
+    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere" / "c.txt"));
+    std::string error;
+    ASSERT_TRUE(writeNewFile(folder_ / "d.txt", "written", error)) << error;
+    EXPECT_EQ(readBytes(folder_ / "d.txt"), "written");
+}
+
+// A build writes the word files and the notices and nothing else: a file of
+// another name, or a path, is refused before anything is written.
+TEST_F(OutputFolder, WritesNoFileOfANameOtherThanItsOwn) {
+    WordStore letters;
+    letters[0] = {{"apple", "fruit"}};
+    makeOldWords(folder_);
+    const std::map<std::string, std::string> before = listFolder(folder_);
+    for (const char* name : {"notes.txt", "../x.txt", "old/z.txt", "A.TXT", "aa.txt"}) {
+        std::string error;
+        EXPECT_FALSE(writeWordFolder(letters, {{name, "text"}}, folder_ / "words", error));
+        EXPECT_THAT(error, HasSubstr(": is not a word file or a notice, the files a build writes"));
+        EXPECT_THAT(error, HasSubstr("is left as it was"));
+        EXPECT_EQ(listFolder(folder_), before);
+    }
+    std::string error;
+    EXPECT_FALSE(replaceFiles(folder_ / "words", {"my notes.txt"}, folder_ / "to", error));
+    EXPECT_THAT(error, HasSubstr(": is not a word file or a notice, the files a build writes"));
+    EXPECT_EQ(listFolder(folder_), before);
+}
+
+#ifdef __linux__
+// The folder append-only (chattr +a) while it is: names can be added to it,
+// none removed or moved away.
+class AppendOnly {
+  public:
+    explicit AppendOnly(const fs::path& folder) : folder_(folder) { set(true); }
+    ~AppendOnly() {
+        if (made_) set(false);
+    }
+    bool made() const { return made_; }
+
+  private:
+    void set(bool on) {
+        int descriptor = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0) return;
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+            made_ = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0 && on;
+        }
+        close(descriptor);
+    }
+    fs::path folder_;
+    bool made_ = false;
+};
+
+// The build can make its lock and its own folder there, but neither move a
+// word file away nor remove what it made: its message says so, instead of
+// saying that the folder is as it was.
+TEST_F(OutputFolder, ABuildThatCannotRemoveWhatItMadeSaysSo) {
+    makeOldWords(folder_);
+    writeNewDictd(folder_);
+    ToolRun run;
+    {
+        AppendOnly appendOnly(folder_ / "words");
+        if (!appendOnly.made()) GTEST_SKIP() << "no append-only folder here (chattr +a)";
+        run = runTool({"build", "--dictd", (folder_ / "new.index").string(), "--out",
+                       (folder_ / "words").string()});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("a.txt: cannot be moved to"));
+    EXPECT_THAT(run.err, HasSubstr("; but what the build made there cannot be removed: " +
+                                   (folder_ / "words" / ".wordquill-build").string() + " ("));
+    EXPECT_THAT(run.err,
+                HasSubstr(" and " + (folder_ / "words" / ".wordquill-lock").string() + " ("));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    // And the next build, the folder as it was, clears them.
+    run = runTool({"build", "--dictd", (folder_ / "new.index").string(), "--out",
+                   (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(fs::exists(folder_ / "words" / ".wordquill-build"));
+    EXPECT_FALSE(fs::exists(folder_ / "words" / ".wordquill-lock"));
+}
+#endif
 
 // A name made a folder while the build writes its files, as a process of its
 // own, is found before they are moved in: the build fails, and the folder,

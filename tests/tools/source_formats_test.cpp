@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/build_help.h"
+#include "output/word_file_bytes.h"
 #include "sources/source_formats.h"
 #include "text/lines.h"
 #include "text/utf8.h"
@@ -21,6 +22,15 @@ TEST(SourceFormats, EachIsFoundByItsOptionAndNamedInTheHelp) {
     }
     EXPECT_EQ(findSourceFormat("bogus"), nullptr);
     EXPECT_EQ(findSourceFormat(""), nullptr);
+}
+
+// Each format's notice (a word list has none) goes under a name the output
+// folder knows as a build's own, the only names it writes and clears.
+TEST(SourceFormats, EachNoticeIsAFileABuildWrites) {
+    for (const SourceFormat& format : sourceFormats()) {
+        if (std::string(format.noticeFile).empty()) continue;
+        EXPECT_TRUE(isNameOfABuildsFile(format.noticeFile)) << format.noticeFile;
+    }
 }
 
 // The help, put together from the table, reads on an 80-column terminal.

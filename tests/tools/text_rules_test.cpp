@@ -383,6 +383,34 @@ TEST(ReplacedText, IsCountedAsItIsReplaced) {
     EXPECT_EQ(countReplaced("aaaaa", "aa"), 2u);
 }
 
+// A message whole: only what a terminal would obey or cannot show is
+// escaped; its quotes and backslashes, and a source's text escaped before,
+// stay as they are, so that the rule may meet a text twice.
+TEST(Printable, ShowsAMessageAsOneLine) {
+    const TextCase cases[] = {
+        {"words: cannot be read", "words: cannot be read"},
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {"\x1B[31mred\x07\x7F", "\\x1B[31mred\\x07\\x7F"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"'say \"hi\"' \\ C:\\words", "'say \"hi\"' \\ C:\\words"},
+        {"caf\xC3\xA9 \xE6\x97\xA5", "caf\xC3\xA9 \xE6\x97\xA5"},
+        {"\xC2\x9B"
+         "2J \xC2\xA0",
+         "\\xC2\\x9B2J \xC2\xA0"},
+        {"caf\xE9 \xC3", "caf\\xE9 \\xC3"},
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a lone surrogate of a Windows name
+        {std::string(100, 'q'), std::string(100, 'q')},
+        {"", ""}};
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(printableLine(c.text), c.expected) << c.text;
+        EXPECT_EQ(printableLine(c.expected), c.expected) << c.expected;
+        const std::string text = printableText(c.text);
+        EXPECT_EQ(printableLine(text), text) << text;
+        const std::string word = printableWord(c.text);
+        EXPECT_EQ(printableLine(word), word) << word;
+    }
+}
+
 TEST(Utf8, TellsWellFormedTextFromAnyOtherBytes) {
     struct Case {
         std::string text;

@@ -23,9 +23,9 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-namespace {
+const char* const kPauseVariable = "WORDQUILL_WORDS_TEST_PAUSE";
 
-constexpr const char* kPauseVariable = "WORDQUILL_WORDS_TEST_PAUSE";
+namespace {
 // A minute, in waits of 10 ms.
 constexpr int kMostWaits = 6000;
 
@@ -208,6 +208,14 @@ std::string toolProgram() {
 #endif
 }
 
+std::string pausingToolProgram() {
+#ifdef _WIN32
+    return hostPath(WORDQUILL_WORDS_TEST_PROGRAM_FILE);
+#else
+    return WORDQUILL_WORDS_TEST_PROGRAM_FILE;
+#endif
+}
+
 const Stop& terminateStop() {
     return stopsOfThisSystem().front();
 }
@@ -263,7 +271,7 @@ bool start(ToolProcess& tool, const std::vector<std::string>& command, const fs:
 
 bool startTool(ToolProcess& tool, const std::vector<std::string>& args, const fs::path& scratch,
                const std::string& pausePoint) {
-    std::vector<std::string> command = {toolProgram()};
+    std::vector<std::string> command = {pausePoint.empty() ? toolProgram() : pausingToolProgram()};
     command.insert(command.end(), args.begin(), args.end());
     return start(tool, command, scratch, pausePoint);
 }

@@ -8,8 +8,9 @@
 
 // wordquill-words run as a process of its own, the very executable users get
 // (under Wine wordquill-words.exe), for what a build does beside another
-// build and when it is stopped or killed. A build can be caught at one of
-// its pause points (tools/wordquill-words/output/pause_point.h).
+// build and when it is stopped or killed. A build caught at one of its pause
+// points (tools/wordquill-words/output/pause_point.h) is the tests' build of
+// it, wordquill-words-test, the same tool with the pauses of test_pauses.cpp.
 
 #ifdef _WIN32
 #include <windows.h>
@@ -41,9 +42,9 @@ struct ToolProcess {
 
 // Starts "wordquill-words args..." with its output in files of scratch (a
 // folder of the test's own, outside the folders the build writes). With a
-// pause point, returns once the build waits there; false (with a gtest
-// failure) when it cannot start, or it ends or does not get there within a
-// minute.
+// pause point, starts the tests' build of it and returns once the build
+// waits there; false (with a gtest failure) when it cannot start, or it ends
+// or does not get there within a minute.
 bool startTool(ToolProcess& tool, const std::vector<std::string>& args,
                const std::filesystem::path& scratch, const std::string& pausePoint = "");
 
@@ -74,13 +75,19 @@ ToolRun waitForTool(ToolProcess& tool);
 // startTool and waitForTool.
 ToolRun runToolProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch);
 
-// The tool's executable, as this test names it to the system.
+// The tool's executable, as this test names it to the system: the one users
+// get, and the tests' build of it, which pauses where a test asks.
 std::string toolProgram();
+std::string pausingToolProgram();
+
+// The environment variable that names a pause point and its file, as
+// POINT:FILE.
+extern const char* const kPauseVariable;
 
 #ifndef _WIN32
 // Starts command (its first word a program, found on the PATH, such as one
-// that starts the tool in its own way) as startTool starts the tool, with its
-// output in files of scratch.
+// that starts the tool in its own way: pausingToolProgram() with a pause
+// point) as startTool starts the tool, with its output in files of scratch.
 bool startProgram(ToolProcess& program, const std::vector<std::string>& command,
                   const std::filesystem::path& scratch, const std::string& pausePoint = "");
 

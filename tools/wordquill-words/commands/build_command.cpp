@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <new>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -118,26 +119,31 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
 
 }  // namespace
 
-int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runBuild(const std::vector<std::string>& args, std::ostream& out, Messages& err) {
     BuildOutcome outcome;
     return runBuild(args, out, err, outcome);
 }
 
-int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+int runBuild(const std::vector<std::string>& args, std::ostream& out, Messages& err,
              BuildOutcome& outcome) {
     if (wantsHelp(args)) {
         out << buildHelp();
-        return kExitOk;
+        return reportWritten(out, "wordquill-words build", "", err) ? kExitOk : kExitFailed;
     }
     BuildOptions options;
-    if (!parseBuildOptions(args, options, err)) {
-        err << "'wordquill-words build --help' tells more\n";
+    std::ostringstream problem;
+    if (!parseBuildOptions(args, options, problem)) {
+        // Its one line, whatever the values it names hold.
+        std::string line = problem.str();
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        err.say(line);
+        err.say("'wordquill-words build --help' tells more");
         return kExitUsage;
     }
     Conversion conversion;
     if (!openConversion(options.codePage, conversion)) {
-        err << "wordquill-words build: there is no table of " << describeCodePage(options.codePage)
-            << "\n";
+        err.say("wordquill-words build: there is no table of " +
+                describeCodePage(options.codePage));
         return kExitFailed;
     }
     const char* const prefix = "wordquill-words build: ";
@@ -146,7 +152,7 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     // build into it fails at once.
     OutFolder folder;
     if (!openOutFolder(options.out, prefix, folder, error)) {
-        err << prefix << error << "\n";
+        err.say(prefix + error);
         return kExitFailed;
     }
     ReadSource source;
@@ -159,12 +165,16 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         error = "out of memory: the source's words do not fit in this computer's memory; " +
                 pathText(options.out) + " is left as it was";
     }
-    closeOutFolder(folder);
+    // What the build made and could not remove is told too.
+    const std::string left = closeOutFolder(folder);
     if (!done) {
-        err << prefix << error << "\n";
+        err.say(prefix + error + left);
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);
+    if (!reportWritten(out, "wordquill-words build",
+                       "; the words are in place in " + pathText(folder.path), err))
+        return kExitFailed;
     outcome = {std::move(options), std::move(counts), std::move(conversion),
                !source.notice.empty()};
     return kExitOk;

@@ -6,6 +6,7 @@
 
 #include "commands/build_options.h"
 #include "filing/filing.h"
+#include "commands/words_tool.h"
 #include "text/code_page.h"
 
 // What a build did, for pack, which writes the README of the words it built.
@@ -17,5 +18,5 @@ struct BuildOutcome {
 };
 
 // runBuild, setting outcome when it succeeds.
-int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+int runBuild(const std::vector<std::string>& args, std::ostream& out, Messages& err,
              BuildOutcome& outcome);

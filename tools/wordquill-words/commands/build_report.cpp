@@ -10,6 +10,12 @@
 
 namespace {
 
+// A path in the report as in a message, one printable line (messages get
+// theirs where they are written, words_tool.h).
+std::string shownPath(const std::filesystem::path& path) {
+    return printableLine(pathText(path));
+}
+
 // Why headwords were skipped, for one of them and for several.
 const char* const kSkipReasonText[kSkipReasons][2] = {
     {"is empty", "are empty"},
@@ -46,7 +52,7 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
                  const Conversion& conversion, std::ostream& out) {
     std::string page = describeCodePage(options.codePage);
     out << "read " << counts.sourceEntries << " entries from the " << options.format->description
-        << " " << pathText(options.source) << "\n";
+        << " " << shownPath(options.source) << "\n";
     for (const std::string& line : source.readAs) out << line << "\n";
     for (std::size_t i = 0; i < options.repairs.size() && i < counts.repairsMade.size(); ++i) {
         const Repair& repair = options.repairs[i];
@@ -69,8 +75,8 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
                 << " pronunciations of forms written with kanji, which the source gives as "
                    "machine readings of the words \"Chinese letter\" for each kanji\n";
     }
-    out << "wrote " << counts.filed << " words to " << pathText(options.out) << " (a.txt to z.txt, "
-        << page << ")\n";
+    out << "wrote " << counts.filed << " words to " << shownPath(options.out)
+        << " (a.txt to z.txt, " << page << ")\n";
     for (const std::string& line : source.found) out << line << "\n";
     out << "merged " << counts.merged
         << " entries into another with the same headword, and left out " << counts.repeatsDropped
@@ -91,7 +97,7 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     if (!options.irregularForms.empty()) {
         out << "gave " << counts.irregularForms.entries
             << " irregular forms of WordNet's exception lists in "
-            << pathText(options.irregularForms)
+            << shownPath(options.irregularForms)
             << " an entry of their own (\"went\": \"form of the verb go\" and go's meaning), and "
                "named in the meaning of "
             << counts.irregularForms.named
@@ -125,10 +131,10 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
         std::size_t symbols = 0;
         for (bool used : counts.pronunciations.symbolsUsed) symbols += used;
         out << "wrote the key to the " << symbols << " X-SAMPA symbols it wrote to "
-            << pathText(options.pronunciationKey) << "\n";
+            << shownPath(options.pronunciationKey) << "\n";
     }
     if (!source.notice.empty()) {
-        out << "wrote " << pathText(options.out / pathFromText(options.format->noticeFile))
+        out << "wrote " << shownPath(options.out / pathFromText(options.format->noticeFile))
             << ": keep it with the word files\n";
     }
 }

@@ -9,6 +9,7 @@
 #include "commands/words_tool.h"
 #include "output/word_check.h"
 #include "output/word_file_bytes.h"
+#include "output/work_folder.h"
 #include "sources/regular_file.h"
 #include "sources/source_limits.h"
 #include "store/entry.h"
@@ -16,6 +17,7 @@
 #include "text/long_lines.h"
 #include "text/path_text.h"
 #include "text/printable.h"
+#include "text/unicode_letters.h"
 
 namespace {
 
@@ -28,8 +30,13 @@ const char kCheckHelp[] =
     "byte (the list box shows it cut there), every meaning that holds one (the\n"
     "meaning box shows it cut there), the first record that is out of the order\n"
     "the search relies on, and bytes at the end that do not make a complete record.\n"
+    "A word file is found as Windows finds it, under any case of its name (A.TXT).\n"
     "The last line is the verdict. Exit status 0 only when the program will load\n"
     "the folder, find every word in it and show it whole.\n"
+    "\n"
+    "A build that was killed while it moved its files in leaves some of them new\n"
+    "and the rest old, and its own folder DIR/.wordquill-build, until the next build\n"
+    "into DIR puts the old ones back: such a folder fails the check.\n"
     "\n"
     "The program reads each file whole, and is sure to load the folder when each\n"
     "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
@@ -53,8 +60,10 @@ static_assert(kMostWordFileBytes == std::uint64_t{512} << 20 &&
 const char kMayFail[] = ": the program may stop with \"Importing Words Failed\"";
 const char kFails[] = ": the program stops with \"Importing Words Failed\"";
 
-void reportFile(const WordFileCheck& check, std::ostream& out) {
+void reportFile(const WordFileCheck& check, const std::string& shownName, std::ostream& out) {
     out << check.letter << ".txt: ";
+    if (!shownName.empty())
+        out << "read as " << printableLine(shownName) << ", as Windows finds it: ";
     if (!check.readable) {
         out << check.problem << "\n";
         return;
@@ -97,31 +106,72 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
     }
 }
 
-// Why the program cannot load file, which readRegularFile refused with
-// problem: not a regular file, larger than the program is sure to load, or
-// not to be read.
-std::string unloadableProblem(const std::filesystem::path& file, std::uintmax_t size,
+// Why the program cannot load file, the word file of letter, which
+// readRegularFile refused with problem: not a regular file, larger than the
+// program is sure to load, or not to be read.
+std::string unloadableProblem(const std::filesystem::path& file, char letter, std::uintmax_t size,
                               const std::string& problem) {
     if (size > kMostWordFileBytes) {
         return "holds " + std::to_string(size) + " bytes, more than the " +
                describeBytes(kMostWordFileBytes) + " the program is sure to load" + kMayFail;
     }
+    // The program (under Wine) reads /dev/zero, /dev/null and the like as
+    // empty files and opens its window.
+    if (isCharacterDevice(file))
+        return problem + ": the program reads it as an empty file, and shows no word of " + letter;
+    // A disk it may try to read whole; a socket, a FIFO or a folder it fails
+    // to read (a socket under Wine as natively).
     std::error_code code;
-    std::filesystem::file_status status = std::filesystem::status(file, code);
-    // Under Wine the program reads a device as an empty file or fails.
-    bool device = std::filesystem::is_character_file(status) ||
-                  std::filesystem::is_block_file(status) || std::filesystem::is_socket(status);
-    return problem + (device ? kMayFail : kFails);
+    const bool disk = std::filesystem::is_block_file(std::filesystem::status(file, code));
+    return problem + (disk ? kMayFail : kFails);
 }
 
-// Reads and checks the word file of letter.
-WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
-    std::filesystem::path file = dir / pathFromText(wordFileName(letterIndex(letter)));
+bool sameButCase(const std::string& one, const std::string& other) {
+    return one.size() == other.size() &&
+           std::equal(one.begin(), one.end(), other.begin(),
+                      [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
+}
+
+// The file of dir that the program opens as name: that file, or where there
+// is none, one whose name differs from it in the case of its letters alone,
+// since Windows finds a.txt as A.TXT. Sets found to each name so found.
+std::filesystem::path fileAsWindowsFindsIt(const std::filesystem::path& dir,
+                                           const std::string& name,
+                                           std::vector<std::string>& found) {
+    const std::filesystem::path file = dir / pathFromText(name);
+    std::error_code code;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, code))) return file;
+    for (std::filesystem::directory_iterator entry(dir, code), end; !code && entry != end;
+         entry.increment(code)) {
+        std::string other = pathText(entry->path().filename());
+        // There after all: Wine tells a link to a device not there, as its own.
+        if (other == name) return file;
+        if (sameButCase(other, name)) found.push_back(other);
+    }
+    std::sort(found.begin(), found.end());
+    return found.size() == 1 ? dir / pathFromText(found[0]) : file;
+}
+
+// Reads and checks the word file of letter; shownName is its name when it
+// is found under another case.
+WordFileCheck checkLetter(const std::filesystem::path& dir, char letter, std::string& shownName) {
+    const std::string name = wordFileName(letterIndex(letter));
+    std::vector<std::string> found;
+    std::filesystem::path file = fileAsWindowsFindsIt(dir, name, found);
+    if (found.size() > 1) {
+        std::string names;
+        for (const std::string& other : found) names += (names.empty() ? "" : " and ") + other;
+        return unloadableWordFile(letter, "is not there, but " + names +
+                                              " are, of which a folder of Windows holds only "
+                                              "one" +
+                                              kMayFail);
+    }
+    if (found.size() == 1) shownName = found[0];
     std::uintmax_t size = 0;
     std::string bytes;
     std::string problem;
     if (!readRegularFile(file, kMostWordFileBytes, bytes, size, problem))
-        return unloadableWordFile(letter, unloadableProblem(file, size, problem));
+        return unloadableWordFile(letter, unloadableProblem(file, letter, size, problem));
     // Each "#" ends a word or a meaning: a file of more entries than the
     // folder may cost is told before its entries are made.
     std::uint64_t hashes = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '#'));
@@ -135,33 +185,36 @@ WordFileCheck checkLetter(const std::filesystem::path& dir, char letter) {
     return checkWordFileBytes(letter, bytes);
 }
 
-}  // namespace
-
-int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (wantsHelp(args)) {
-        out << kCheckHelp;
-        return kExitOk;
-    }
-    if (args.size() != 1 || args[0].empty() || args[0].rfind("--", 0) == 0) {
-        err << "wordquill-words check: give one words folder, as in 'wordquill-words check "
-               "words'\n'wordquill-words check --help' tells more\n";
-        return kExitUsage;
-    }
-    std::filesystem::path dir = pathFromText(args[0]);
-    std::error_code code;
-    if (!std::filesystem::is_directory(dir, code)) {
-        err << "wordquill-words check: " << pathText(dir) << " is not a folder\n";
-        return kExitFailed;
-    }
+// The verdict on the folder dir, after its files' lines: what a killed
+// build left there first.
+int reportVerdict(const std::filesystem::path& dir, const std::vector<WordFileCheck>& checks,
+                  std::ostream& out) {
     std::size_t words = 0;
     int failedFiles = 0;
     std::uint64_t cost = 0;
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-        WordFileCheck check = checkLetter(dir, letterAt(letter));
-        reportFile(check, out);
+    for (const WordFileCheck& check : checks) {
         words += check.entries;
         cost += loadCost(check);
         if (!passes(check)) ++failedFiles;
+    }
+    const std::string work = pathText(workFolderIn(dir).root);
+    switch (leftoversIn(dir)) {
+        case Leftovers::swapCutShort:
+            out << work << ": a build into " << pathText(dir)
+                << " was killed while it moved its files in (or moves them now): some of the "
+                   "files are its new ones, the rest the old; the next build into "
+                << pathText(dir) << " puts the old ones back\n"
+                << "check: FAILED: the files are half of one build and half of another until the "
+                   "next build\n";
+            return kExitFailed;
+        case Leftovers::workFolder:
+            out << work
+                << ": left by a build that was killed; the files are whole, and the next "
+                   "build into "
+                << pathText(dir) << " removes it\n";
+            break;
+        case Leftovers::none:
+            break;
     }
     if (failedFiles > 0) {
         out << "check: FAILED: " << failedFiles << " of " << kLetterCount
@@ -178,4 +231,35 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << "check: ok: " << words << " words in " << kLetterCount
         << " files; the program will find every word\n";
     return kExitOk;
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& args, std::ostream& out, Messages& err) {
+    const char* const command = "wordquill-words check";
+    if (wantsHelp(args)) {
+        out << kCheckHelp;
+        return reportWritten(out, command, "", err) ? kExitOk : kExitFailed;
+    }
+    if (args.size() != 1 || args[0].empty() || args[0].rfind("--", 0) == 0) {
+        err.say(std::string(command) +
+                ": give one words folder, as in 'wordquill-words check words'");
+        err.say("'wordquill-words check --help' tells more");
+        return kExitUsage;
+    }
+    std::filesystem::path dir = pathFromText(args[0]);
+    std::error_code code;
+    if (!std::filesystem::is_directory(dir, code)) {
+        err.say(std::string(command) + ": " + pathText(dir) + " is not a folder");
+        return kExitFailed;
+    }
+    std::vector<WordFileCheck> checks;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        std::string shownName;
+        checks.push_back(checkLetter(dir, letterAt(letter), shownName));
+        reportFile(checks.back(), shownName, out);
+    }
+    const int verdict = reportVerdict(dir, checks, out);
+    // A verdict that does not reach its reader is no verdict.
+    return reportWritten(out, command, "", err) ? verdict : kExitFailed;
 }

@@ -228,12 +228,12 @@ bool writeLicenseFiles(const PackOptions& options, const std::filesystem::path& 
 
 }  // namespace
 
-int runPack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runPack(const std::vector<std::string>& args, std::ostream& out, Messages& err) {
     if (wantsHelp(args)) {
         out << packHelp();
-        return kExitOk;
+        return reportWritten(out, "wordquill-words pack", "", err) ? kExitOk : kExitFailed;
     }
-    const char* const prefix = "wordquill-words pack: ";
+    const std::string prefix = "wordquill-words pack: ";
     PackOptions options;
     PackDescription pack;
     std::string problem;
@@ -243,7 +243,8 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                              ? packCodePageFor(pack.languages, options.letters)
                              : askedPackCodePage(options.codePage, pack.languages, options.letters,
                                                  problem)) == nullptr) {
-        err << prefix << problem << "\n'wordquill-words pack --help' tells more\n";
+        err.say(prefix + problem);
+        err.say("'wordquill-words pack --help' tells more");
         return kExitUsage;
     }
     const PackCodePage* rule = packCodePageFor(pack.languages, options.letters);
@@ -272,11 +273,14 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if ((!options.package.empty() && !writeLicenseFiles(options, folder, pack, error)) ||
         !packReadme(pack, figuresOf(outcome), readme, error) ||
         !writeTextFile(folder / "README.txt", windowsText(readme), error)) {
-        err << prefix << error << "\n";
+        err.say(prefix + error);
         return kExitFailed;
     }
     out << "wrote " << pathText(folder / "README.txt");
     for (const std::string& file : pack.licenseFiles) out << ", " << file;
     out << " (" << describeCodePage(outcome.options.codePage) << ")\n";
-    return kExitOk;
+    return reportWritten(out, "wordquill-words pack",
+                         "; the pack is in place in " + pathText(folder), err)
+               ? kExitOk
+               : kExitFailed;
 }

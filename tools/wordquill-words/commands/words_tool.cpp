@@ -1,8 +1,12 @@
 #include "commands/words_tool.h"
 
+#include <cerrno>
 #include <ostream>
+#include <system_error>
 
 #include "sources/source_formats.h"
+#include "text/printable.h"
+#include "text/system_text.h"
 
 namespace {
 
@@ -38,20 +42,47 @@ bool wantsHelp(const std::vector<std::string>& args) {
     return false;
 }
 
+void Messages::say(std::string_view message) {
+    err_ << printableLine(message) << "\n";
+}
+
+void Messages::sayLines(std::string_view text) {
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        say(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
+bool reportWritten(std::ostream& out, const std::string& command, const std::string& done,
+                   Messages& err) {
+    errno = 0;
+    if (out.flush()) return true;
+    // The C library's reason, where the stream left one (/dev/full: no space).
+    const int why = errno;
+    err.say(command + ": its report cannot be written to the standard output" +
+            (why != 0 ? ": " + errorText(std::error_code(why, std::generic_category())) : "") +
+            done);
+    return false;
+}
+
 int runWordsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Messages messages(err);
     if (args.empty()) {
-        err << usage();
+        messages.sayLines(usage());
         return kExitUsage;
     }
     const std::string& command = args[0];
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "build") return runBuild(rest, out, err);
-    if (command == "check") return runCheck(rest, out, err);
-    if (command == "pack") return runPack(rest, out, err);
+    if (command == "build") return runBuild(rest, out, messages);
+    if (command == "check") return runCheck(rest, out, messages);
+    if (command == "pack") return runPack(rest, out, messages);
     if (command == "--help" || command == "-h" || command == "help") {
         out << usage();
-        return kExitOk;
+        return reportWritten(out, "wordquill-words", "", messages) ? kExitOk : kExitFailed;
     }
-    err << "wordquill-words: unknown command '" << command << "'\n\n" << usage();
+    messages.say("wordquill-words: unknown command '" + command + "'");
+    messages.say("");
+    messages.sayLines(usage());
     return kExitUsage;
 }

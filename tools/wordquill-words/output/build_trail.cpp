@@ -4,11 +4,21 @@
 
 namespace {
 
-// Removes the files and then the folder; false when it stays.
-bool removeFolderOf(const std::vector<std::filesystem::path>& files,
-                    const std::filesystem::path& folder) {
-    for (const std::filesystem::path& file : files) removeFile(file);
-    return removeEmptyFolder(folder) == 0;
+int firstFailure(int failure, int next) {
+    return failure != 0 ? failure : next;
+}
+
+// Removes the files and then the folder: 0, or the first error.
+int removeFolderOf(const std::vector<std::filesystem::path>& files,
+                   const std::filesystem::path& folder) {
+    int why = 0;
+    for (const std::filesystem::path& file : files) why = firstFailure(why, removeFile(file));
+    return firstFailure(why, removeEmptyFolder(folder));
+}
+
+void unlock(Trail& trail) {
+    int why = unlockFolder(trail.lock);
+    if (why != 0) trail.lockLeft = why;
 }
 
 }  // namespace
@@ -35,20 +45,22 @@ bool clearTrail(Trail& trail, UndoFailure& failure) {
         trail.keyPart.clear();
     }
     if (!trail.swapped && !undoMoves(trail, failure)) {
-        unlockFolder(trail.lock);
+        unlock(trail);
         return false;
     }
     if (trail.workMade) {
         const WorkFolder& work = trail.work;
-        bool emptied = removeFolderOf(trail.freshFiles, work.fresh);
-        emptied = removeFolderOf(trail.oldFiles, work.old) && emptied;
-        removeFile(work.movesPart);
-        emptied = removeFile(work.moves) == 0 && emptied;
+        int why = removeFolderOf(trail.freshFiles, work.fresh);
+        why = firstFailure(why, removeFolderOf(trail.oldFiles, work.old));
+        why = firstFailure(why, removeFile(work.movesPart));
+        why = firstFailure(why, removeFile(work.moves));
         // The mark last: a folder left with its files is known by it.
-        if (emptied && removeFile(work.mark) == 0) removeEmptyFolder(work.root);
+        if (why == 0) why = removeFile(work.mark);
+        if (why == 0) why = removeEmptyFolder(work.root);
+        trail.workLeft = why;
         trail.workMade = false;
     }
-    unlockFolder(trail.lock);
+    unlock(trail);
     if (!trail.swapped && !trail.madeFoldersRemoved) {
         if (trail.outMade) removeEmptyFolder(trail.out);
         for (const std::filesystem::path& parent : trail.parentsMade) removeEmptyFolder(parent);

@@ -31,6 +31,10 @@ struct Trail {
     // removed when it is not.
     std::filesystem::path keyPart;
     std::filesystem::path key;
+    // The system's error numbers of what clearTrail could not remove: the
+    // build's own folder, and the lock's file; 0 when they went.
+    int workLeft = 0;
+    int lockLeft = 0;
 };
 
 // Where undoing a move failed: moves[move], with the system's error number.
@@ -49,5 +53,6 @@ bool undoMoves(Trail& trail, UndoFailure& failure);
 // lets the lock go and, unless the swap is done, removes out and its parents
 // where the build made them. When a move cannot be undone, failure says
 // which and the work folder stays, with its list of moves, for the next
-// build to undo; false then. Makes no call a signal handler may not make.
+// build to undo; false then. What it cannot remove, it notes in workLeft and
+// lockLeft. Makes no call a signal handler may not make.
 bool clearTrail(Trail& trail, UndoFailure& failure);

@@ -36,11 +36,14 @@ std::string heldProblem(const fs::path& folder) {
            "into another folder";
 }
 
-std::string notOursProblem(const fs::path& file) {
-    return pathText(file) +
-           ": is there, but it is no lock of a build of wordquill-words; it is left alone: move "
-           "it away to build into this folder";
+// why says what it is: "it is a folder".
+std::string notOursProblem(const fs::path& file, const std::string& why) {
+    return pathText(file) + ": is there, but it is no lock of a build of wordquill-words (" + why +
+           "); it is left alone: move it away to build into this folder";
 }
+
+const char kOtherLine[] = "it holds no build's line";
+const char kLinkedFile[] = "it is one of several names of one file";
 
 // Whether bytes, read from a lock file, are empty or a build's own line.
 bool looksOurs(std::string_view bytes) {
@@ -84,6 +87,15 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
         }
         DWORD why = GetLastError();
         if (why == ERROR_SHARING_VIOLATION) break;
+        // A folder or a link under its name is none of a build's.
+        DWORD attributes = GetFileAttributesW(file.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+            error = notOursProblem(file, (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0
+                                             ? "it is a link"
+                                             : "it is a folder");
+            return false;
+        }
         if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS && why != ERROR_ACCESS_DENIED) {
             error = pathText(file) +
                     ": cannot be created: " + errorText(systemError(static_cast<int>(why)));
@@ -103,10 +115,14 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             Sleep(10);  // removed, or being removed, as it closed
             continue;
         }
-        bool ours = looksOurs(readSome(left));
+        // A file of other names too is not removed with its own.
+        BY_HANDLE_FILE_INFORMATION information;
+        bool linked =
+            !GetFileInformationByHandle(left, &information) || information.nNumberOfLinks != 1;
+        bool ours = !linked && looksOurs(readSome(left));
         CloseHandle(left);
         if (!ours) {
-            error = notOursProblem(file);
+            error = notOursProblem(file, linked ? kLinkedFile : kOtherLine);
             return false;
         }
         DeleteFileW(file.c_str());
@@ -115,16 +131,19 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
     return false;
 }
 
-void unlockFolder(FolderLock& lock) {
-    if (lock.handle == nullptr) return;
+int unlockFolder(FolderLock& lock) {
+    if (lock.handle == nullptr) return 0;
     CloseHandle(static_cast<HANDLE>(lock.handle));  // which removes the file
     lock.handle = nullptr;
+    return 0;
 }
 
 #else
 
 namespace {
 
+// Whether the descriptor and the name are one file, a regular one of that
+// name alone.
 bool sameFile(int descriptor, const fs::path& file) {
     struct stat opened;
     struct stat named;
@@ -138,18 +157,56 @@ std::string readSome(int descriptor) {
     return read < 0 ? "?" : std::string(bytes, static_cast<std::size_t>(read));
 }
 
+// Why what stands under the lock's name is none of a build's, or "".
+std::string notALockFile(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    if (S_ISLNK(status.st_mode)) return "it is a link";
+    if (S_ISFIFO(status.st_mode)) return "it is a FIFO (a named pipe)";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
+    if (!S_ISREG(status.st_mode)) return "it is not a file";
+    if (status.st_nlink != 1) return kLinkedFile;
+    return "";
+}
+
+// Opens the lock file that is there, when it may be a build's: a regular
+// file of one name, opened without following a link or blocking. -1 with
+// error set when it is none of a build's, -1 with error empty when it has
+// gone meanwhile.
+int openLeftLock(const fs::path& file, std::string& error) {
+    struct stat status;
+    if (lstat(file.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            error = pathText(file) + ": cannot be read: " + errorText(systemError(errno));
+        return -1;
+    }
+    std::string why = notALockFile(status);
+    if (!why.empty()) {
+        error = notOursProblem(file, why);
+        return -1;
+    }
+    int descriptor = open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0 && errno != ENOENT)
+        error = pathText(file) + ": cannot be opened: " + errorText(systemError(errno));
+    return descriptor;
+}
+
 }  // namespace
 
 bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
     const fs::path file = folder / pathFromText(kLockFileName);
     for (int tries = 0; tries < kTries; ++tries) {
-        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (descriptor < 0) {
-            int why = errno;
-            error = why == ELOOP
-                        ? notOursProblem(file)
-                        : pathText(file) + ": cannot be created: " + errorText(systemError(why));
+        error.clear();
+        int descriptor =
+            open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const bool made = descriptor >= 0;
+        if (!made && errno != EEXIST) {
+            error = pathText(file) + ": cannot be created: " + errorText(systemError(errno));
             return false;
+        }
+        if (!made) descriptor = openLeftLock(file, error);
+        if (descriptor < 0) {
+            if (!error.empty()) return false;
+            continue;  // gone meanwhile
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             int why = errno;
@@ -165,19 +222,25 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
             close(descriptor);
             continue;
         }
-        // Empty, or a build's own, left by one that was killed.
-        if (!looksOurs(readSome(descriptor))) {
+        // One left by a build that was killed: its line, or empty, and still
+        // a file of one name now that it is held.
+        struct stat status;
+        std::string why = fstat(descriptor, &status) != 0 ? "it cannot be read"
+                          : !made                         ? notALockFile(status)
+                                                          : "";
+        if (why.empty() && !made && !looksOurs(readSome(descriptor))) why = kOtherLine;
+        if (!why.empty()) {
             close(descriptor);
-            error = notOursProblem(file);
+            error = notOursProblem(file, why);
             return false;
         }
         std::string line = markLine();
-        if (ftruncate(descriptor, 0) != 0 ||
+        if ((!made && ftruncate(descriptor, 0) != 0) ||
             pwrite(descriptor, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
-            int why = errno;
-            unlink(file.c_str());
+            int failure = errno;
+            unlink(file.c_str());  // a regular file of the tool's own, held
             close(descriptor);
-            error = pathText(file) + ": cannot be written: " + errorText(systemError(why));
+            error = pathText(file) + ": cannot be written: " + errorText(systemError(failure));
             return false;
         }
         lock.file = file;
@@ -188,13 +251,14 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
     return false;
 }
 
-void unlockFolder(FolderLock& lock) {
-    if (lock.descriptor < 0) return;
+int unlockFolder(FolderLock& lock) {
+    if (lock.descriptor < 0) return 0;
     // Removed while still held, so that no other build takes a lock on a
     // file that is gone.
-    removeFile(lock.file);
+    int why = removeFile(lock.file);
     close(lock.descriptor);
     lock.descriptor = -1;
+    return why;
 }
 
 #endif

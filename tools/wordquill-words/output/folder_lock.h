@@ -8,7 +8,11 @@
 // the process (flock; on Windows the file opened for this process alone,
 // removed when it closes), so that a build that is killed cannot leave the
 // folder locked. The file holds a line naming the build; a file of that
-// name that does not is someone else's, and is left alone.
+// name that does not is someone else's, and is left alone, as is anything
+// there that is no file of its own (a folder, a link, a device, a FIFO, a
+// file of more than one name). A build writes only into a lock file it made
+// itself, or one a killed build left (its line, or empty: killed before it
+// wrote its line), which it holds.
 struct FolderLock {
     std::filesystem::path file;
 #ifdef _WIN32
@@ -25,5 +29,6 @@ constexpr const char* kLockFileName = ".wordquill-lock";
 bool lockFolder(const std::filesystem::path& folder, FolderLock& lock, std::string& error);
 
 // Removes the lock file and lets the lock go, if it is held; makes no call
-// that a signal handler may not make.
-void unlockFolder(FolderLock& lock);
+// that a signal handler may not make. 0, or the system's error number when
+// the file cannot be removed.
+int unlockFolder(FolderLock& lock);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "output/device_names.h"
+#include "output/work_folder.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
 
@@ -23,9 +24,52 @@ bool checkNotADevice(const fs::path& part, const fs::path& shown, std::string& e
     return false;
 }
 
+// "\\?\C:\words" asks Windows to take the path as it is written: it names
+// the folder C:\words, and "\\?\UNC\server\share\words" \\server\share\words,
+// which std::filesystem, reading "\\?" as the name of a server, would make
+// C:\?\C:\words.
+fs::path withoutLiteralPrefix(const fs::path& dir) {
+#ifdef _WIN32
+    const std::wstring& text = dir.native();
+    if (text.compare(0, 4, L"\\\\?\\") != 0) return dir;
+    const std::wstring rest = text.substr(4);
+    if (rest.compare(0, 4, L"UNC\\") == 0) return fs::path(L"\\\\" + rest.substr(4));
+    const bool drive = rest.size() >= 3 && rest[1] == L':' && rest[2] == L'\\';
+    return drive ? fs::path(rest) : dir;
+#else
+    return dir;
+#endif
+}
+
+// Letters compared as Windows compares names, without their case.
+bool sameName(const std::string& a, const std::string& b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+// A build's own folder, or a folder inside one, is that build's to write
+// (another may be writing it now): never a folder to build into.
+bool checkNotInABuildsFolder(const fs::path& folder, const fs::path& shown, std::string& error) {
+    const std::string work = pathText(workFolderIn(folder).root.filename());
+    fs::path at;
+    for (const fs::path& part : folder) {
+        at /= part;
+        if (!sameName(pathText(part), work)) continue;
+        error = pathText(shown) + (at == folder ? ": is " : ": is inside ") + pathText(at) +
+                ", the folder where a build of wordquill-words writes its files before it moves "
+                "them in; build into another folder";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& error) {
+bool resolveFolderPath(const fs::path& given, fs::path& resolved, std::string& error) {
+    const fs::path dir = withoutLiteralPrefix(given);
     // Before the path is made absolute: Windows makes "NUL" the device itself.
     if (!checkNotADevice(lastPart(dir), dir, error)) return false;
     std::error_code code;
@@ -80,6 +124,7 @@ bool resolveFolderPath(const fs::path& dir, fs::path& resolved, std::string& err
     if (!checkNotADevice(folder.filename(), dir, error)) return false;
     for (const fs::path& made : folder.lexically_relative(there))
         if (!checkNotADevice(made, dir, error)) return false;
+    if (!checkNotInABuildsFolder(folder, dir, error)) return false;
     resolved = folder;
     return true;
 }

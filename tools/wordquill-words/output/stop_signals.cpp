@@ -1,5 +1,7 @@
 #include "output/stop_signals.h"
 
+#include "text/printable.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -16,6 +18,21 @@ namespace {
 
 Trail* watched = nullptr;
 const StopMessages* messages = nullptr;
+StopMessages shown;  // the watched build's messages, as messages points to them
+
+// A stop's message as every message of the tool is, one printable line, made
+// before any stop comes.
+std::string shownLine(const std::string& message) {
+    std::string_view text = message;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    return printableLine(text) + "\n";
+}
+
+void showMessages(const StopMessages& stopMessages) {
+    shown = {shownLine(stopMessages.undone), shownLine(stopMessages.swapped),
+             shownLine(stopMessages.undoFailed)};
+    messages = &shown;
+}
 
 // Undoes the watched trail and says so; a stop's handler, between steps.
 void undoWatched(void (*say)(const std::string& line)) {
@@ -60,7 +77,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 void watchStops(Trail& trail, const StopMessages& stopMessages) {
     EnterCriticalSection(&stepLock.section);
     watched = &trail;
-    messages = &stopMessages;
+    showMessages(stopMessages);
     LeaveCriticalSection(&stepLock.section);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
@@ -123,7 +140,7 @@ void onStop(int signal) {
 void watchStops(Trail& trail, const StopMessages& stopMessages) {
     StepGuard guard;
     watched = &trail;
-    messages = &stopMessages;
+    showMessages(stopMessages);
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = onStop;
@@ -149,8 +166,10 @@ bool stopAsked() {
     sigset_t pending;
     sigemptyset(&pending);
     sigpending(&pending);
-    for (int signal : kStopSignals)
-        if (sigismember(&pending, signal) == 1) return true;
+    // One ignored since the build began is pending too while a step blocks
+    // it, though it ends nothing: it is dropped once the step unblocks it.
+    for (int i = 0; i < kStopSignalCount; ++i)
+        if (handled[i] && sigismember(&pending, kStopSignals[i]) == 1) return true;
     return false;
 }
 

@@ -14,7 +14,8 @@
 // have ended it. The build changes the file system in short steps, each
 // inside a StepGuard, and a stop waits for the step in progress, so that it
 // finds the trail whole. A signal ignored when the build began (as nohup
-// leaves SIGHUP) stays ignored.
+// leaves SIGHUP, and a shell a background job's SIGINT) stays ignored, and is
+// never taken for a stop.
 
 // The messages of a stop: before the swap (out as it was), after it (the
 // new files in place), and when a move could not be undone.

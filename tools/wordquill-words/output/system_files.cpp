@@ -6,6 +6,7 @@
 #include <algorithm>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,6 +71,15 @@ long processId() {
     return _getpid();
 }
 
+EntryKind entryKind(const std::filesystem::path& path) {
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return lastErrorUnlessGone() == 0 ? EntryKind::none : EntryKind::unreadable;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::link;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::folder;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? EntryKind::other : EntryKind::file;
+}
+
 #else
 
 int moveEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -109,6 +119,15 @@ std::error_code systemError(int number) {
 
 long processId() {
     return static_cast<long>(getpid());
+}
+
+EntryKind entryKind(const std::filesystem::path& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? EntryKind::none : EntryKind::unreadable;
+    if (S_ISREG(status.st_mode)) return EntryKind::file;
+    if (S_ISDIR(status.st_mode)) return EntryKind::folder;
+    return S_ISLNK(status.st_mode) ? EntryKind::link : EntryKind::other;
 }
 
 #endif

@@ -28,5 +28,10 @@ int removeEmptyFolder(const std::filesystem::path& folder);
 
 std::error_code systemError(int number);
 
+// What a name in a folder is, told without following a link (lstat; on
+// Windows its attributes, where a junction or any reparse point is a link).
+enum class EntryKind { none, file, folder, link, other, unreadable };
+EntryKind entryKind(const std::filesystem::path& path);
+
 // This process's id, which the files that mark a build's own name it by.
 long processId();

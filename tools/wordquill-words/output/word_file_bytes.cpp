@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "output/system_files.h"
 #include "store/word_file.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
@@ -16,6 +17,30 @@ std::string wordFileBytes(const LetterList& list) {
 
 std::string wordFileName(int index) {
     return std::string(1, letterAt(index)) + ".txt";
+}
+
+bool isNameOfABuildsFile(std::string_view name) {
+    if (name.size() == 5 && name[0] >= 'a' && name[0] <= 'z' && name.substr(1) == ".txt")
+        return true;
+    for (const char* notice : kNoticeFileNames)
+        if (name == notice) return true;
+    return false;
+}
+
+std::vector<std::string> namesOfABuildsFiles() {
+    std::vector<std::string> names;
+    for (int letter = 0; letter < kLetterCount; ++letter) names.push_back(wordFileName(letter));
+    for (const char* notice : kNoticeFileNames) names.push_back(notice);
+    return names;
+}
+
+bool writeNewFile(const std::filesystem::path& file, std::string_view text, std::string& error) {
+    bool created = false;
+    int why = writeNewFile(file, text, created);
+    if (why == 0) return true;
+    if (created) removeFile(file);  // cut short
+    error = pathText(file) + ": cannot be written: " + errorText(systemError(why));
+    return false;
 }
 
 bool writeTextFile(const std::filesystem::path& file, std::string_view text, std::string& error) {

@@ -44,12 +44,16 @@ bool createFolder(Trail& trail, std::string& error) {
     return false;
 }
 
-// Fails when one of the names in dir cannot be replaced by a file: it is a
-// folder. That none is a file the build reads is its roles' rule
-// (build_roles.h).
+// Fails when one of the names in dir cannot be replaced by a file: it is no
+// name of a build's files, or it is a folder. That none is a file the build
+// reads is its roles' rule (build_roles.h).
 bool checkTargets(const fs::path& dir, const std::vector<std::string>& names, std::string& error) {
     for (const std::string& name : names) {
         const fs::path target = dir / pathFromText(name);
+        if (!isNameOfABuildsFile(name)) {
+            error = pathText(target) + ": is not a word file or a notice, the files a build writes";
+            return false;
+        }
         std::error_code code;
         fs::file_status status = fs::symlink_status(target, code);
         if (code && status.type() != fs::file_type::not_found) {
@@ -100,15 +104,15 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
     for (int letter = 0; letter < kLetterCount; ++letter) {
         {
             StepGuard guard;
-            if (!writeTextFile(trail.work.fresh / pathFromText(wordFileName(letter)),
-                               wordFileBytes(letters[letter]), error))
+            if (!writeNewFile(trail.work.fresh / pathFromText(wordFileName(letter)),
+                              wordFileBytes(letters[letter]), error))
                 return false;
         }
         if (letter == 0) pauseAt("writing");
     }
     for (const TextFile& extra : extras) {
         StepGuard guard;
-        if (!writeTextFile(trail.work.fresh / pathFromText(extra.name), extra.text, error))
+        if (!writeNewFile(trail.work.fresh / pathFromText(extra.name), extra.text, error))
             return false;
     }
     return true;
@@ -119,12 +123,10 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
 std::vector<Move> planMoves(const Trail& trail, const fs::path& from,
                             const std::vector<std::string>& names) {
     std::vector<Move> moves;
-    for (const std::string& text : names) {
-        const fs::path name = pathFromText(text);
-        std::error_code code;
-        if (fs::exists(fs::symlink_status(trail.out / name, code)))
-            moves.push_back({trail.out / name, trail.work.old / name});
-        moves.push_back({from / name, trail.out / name});
+    for (const std::string& name : names) {
+        const bool there = entryKind(trail.out / pathFromText(name)) != EntryKind::none;
+        for (const Move& move : movesOf(trail.work, trail.out, from, name, there))
+            moves.push_back(move);
     }
     return moves;
 }
@@ -152,7 +154,7 @@ bool swapFiles(Trail& trail, const fs::path& from, const std::vector<std::string
     {
         StepGuard guard;
         trail.moves = std::move(moves);
-        if (!writeMoveList(trail.work, trail.out, trail.moves, error)) return false;
+        if (!writeMoveList(trail.work, names, error)) return false;
     }
     const std::size_t count = trail.moves.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -221,7 +223,7 @@ bool openOutFolder(const fs::path& dir, const std::string& messagePrefix, OutFol
         StepGuard guard;
         open = lockFolder(trail.out, trail.lock, error) && clearLeftovers(trail.out, error);
     }
-    if (!open) closeOutFolder(folder);
+    if (!open) error += closeOutFolder(folder);
     return open;
 }
 
@@ -238,13 +240,26 @@ bool writeOutFolder(OutFolder& folder, const WordStore& letters,
     return false;
 }
 
-void closeOutFolder(OutFolder& folder) {
+std::string closeOutFolder(OutFolder& folder) {
+    Trail& trail = folder.trail;
+    bool cleared = false;
     {
         StepGuard guard;
         UndoFailure ignored;  // writeOutFolder has said what could not be undone
-        clearTrail(folder.trail, ignored);
+        cleared = clearTrail(trail, ignored);
     }
     unwatchStops();
+    // When a move could not be undone, the message says where the files are.
+    std::string left;
+    if (cleared && trail.workLeft != 0)
+        left = pathText(trail.work.root) + " (" + errorText(systemError(trail.workLeft)) + ")";
+    if (trail.lockLeft != 0) {
+        left += (left.empty() ? "" : " and ") + pathText(trail.lock.file) + " (" +
+                errorText(systemError(trail.lockLeft)) + ")";
+    }
+    trail.workLeft = 0;
+    trail.lockLeft = 0;
+    return left.empty() ? "" : "; but what the build made there cannot be removed: " + left;
 }
 
 bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extras,
@@ -252,7 +267,8 @@ bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extr
     OutFolder folder;
     if (!openOutFolder(dir, "wordquill-words: ", folder, error)) return false;
     bool done = writeOutFolder(folder, letters, extras, error);
-    closeOutFolder(folder);
+    const std::string left = closeOutFolder(folder);
+    if (!done) error += left;
     return done;
 }
 
@@ -265,6 +281,7 @@ bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, c
                 makeWork(folder.trail, names, false, error) &&
                 swapFiles(folder.trail, from, names, undoFailed, error);
     if (!done && !undoFailed) error += leftAsItWas(folder);
-    closeOutFolder(folder);
+    const std::string left = closeOutFolder(folder);
+    if (!done) error += left;
     return done;
 }

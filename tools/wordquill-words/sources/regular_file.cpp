@@ -19,6 +19,7 @@ namespace {
 const char kFolder[] = "is a folder, not a file";
 const char kFifo[] = "is a FIFO (a named pipe), not a file";
 const char kDevice[] = "is a device, not a file";
+const char kLink[] = "is a link, not a file";
 
 // The file opened for reading, and what it is.
 struct OpenedFile {
@@ -46,17 +47,23 @@ std::string lastError() {
     return errorText(std::error_code(static_cast<int>(GetLastError()), std::system_category()));
 }
 
-bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
+bool openRegular(const std::filesystem::path& file, bool followLinks, OpenedFile& opened,
+                 std::string& problem) {
     const std::wstring name = file.wstring();
     DWORD attributes = GetFileAttributesW(name.c_str());
+    if (!followLinks && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        problem = kLink;
+        return false;
+    }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         problem = kFolder;
         return false;
     }
     // Shared as the program shares its word files: an editor may hold them.
-    opened.handle = CreateFileW(name.c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    opened.handle = CreateFileW(
+        name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, followLinks ? FILE_ATTRIBUTE_NORMAL : FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (opened.handle == INVALID_HANDLE_VALUE) {
         problem = "cannot be opened for reading: " + lastError();
         return false;
@@ -96,6 +103,17 @@ std::string readError() {
     return lastError();
 }
 
+// Opened for its attributes alone: nothing is read.
+bool isCharacter(const std::filesystem::path& file) {
+    HANDLE handle = CreateFileW(file.wstring().c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool character = GetFileType(handle) == FILE_TYPE_CHAR;
+    CloseHandle(handle);
+    return character;
+}
+
 #else
 
 OpenedFile::~OpenedFile() {
@@ -108,6 +126,7 @@ const char* notRegular(mode_t mode) {
     if (S_ISFIFO(mode)) return kFifo;
     if (S_ISCHR(mode) || S_ISBLK(mode)) return kDevice;
     if (S_ISSOCK(mode)) return "is a socket, not a file";
+    if (S_ISLNK(mode)) return kLink;
     return "is not a file";
 }
 
@@ -115,9 +134,10 @@ std::string errnoText() {
     return errorText(std::error_code(errno, std::generic_category()));
 }
 
-bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::string& problem) {
+bool openRegular(const std::filesystem::path& file, bool followLinks, OpenedFile& opened,
+                 std::string& problem) {
     struct stat status;
-    if (stat(file.c_str(), &status) != 0) {
+    if ((followLinks ? stat(file.c_str(), &status) : lstat(file.c_str(), &status)) != 0) {
         problem = "cannot be opened for reading: " + errnoText();
         return false;
     }
@@ -127,7 +147,8 @@ bool openRegular(const std::filesystem::path& file, OpenedFile& opened, std::str
     }
     // Should a FIFO be put in its place meanwhile, opening it does not wait
     // for a writer, and fstat tells it.
-    opened.descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    opened.descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                 (followLinks ? 0 : O_NOFOLLOW));
     if (opened.descriptor < 0) {
         problem = "cannot be opened for reading: " + errnoText();
         return false;
@@ -159,14 +180,17 @@ std::string readError() {
     return errnoText();
 }
 
+bool isCharacter(const std::filesystem::path& file) {
+    struct stat status;
+    return stat(file.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
 #endif
 
-}  // namespace
-
-bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
-                     std::uintmax_t& size, std::string& problem) {
+bool readFile(const std::filesystem::path& file, bool followLinks, std::size_t maxBytes,
+              std::string& bytes, std::uintmax_t& size, std::string& problem) {
     OpenedFile opened;
-    if (!openRegular(file, opened, problem)) return false;
+    if (!openRegular(file, followLinks, opened, problem)) return false;
     size = opened.size;
     if (size > maxBytes) {
         problem = "holds " + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
@@ -187,4 +211,20 @@ bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, st
     }
     bytes.resize(at);
     return true;
+}
+
+}  // namespace
+
+bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
+                     std::uintmax_t& size, std::string& problem) {
+    return readFile(file, true, maxBytes, bytes, size, problem);
+}
+
+bool readOwnFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
+                 std::uintmax_t& size, std::string& problem) {
+    return readFile(file, false, maxBytes, bytes, size, problem);
+}
+
+bool isCharacterDevice(const std::filesystem::path& file) {
+    return isCharacter(file);
 }

@@ -19,3 +19,14 @@
 // file's name: "is a FIFO (a named pipe), not a file".
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem);
+
+// Whether file is a character device (/dev/zero; on Windows one that
+// GetFileType calls a character file, as Wine does a link to a device),
+// which check tells apart: the program reads one as an empty file.
+bool isCharacterDevice(const std::filesystem::path& file);
+
+// readRegularFile for a file the tool wrote itself and reads back (what a
+// build that was stopped left): a link under its name is refused as well,
+// and never followed.
+bool readOwnFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
+                 std::uintmax_t& size, std::string& problem);
