@@ -109,23 +109,22 @@ bool isPhrase(std::string_view meaning) {
            second.find("interjection") != std::string_view::npos;
 }
 
-// Keeps word (typed, a space, spelled) as an example when it begins with a
-// letter no example begins with yet.
-void noteExample(const std::string& word,
+// Keeps typed and spelled as an example when the typed form begins with a
+// letter no example begins with yet and shows a rule or two: a word of five
+// letters or more, spelled in two characters or more of the script alone.
+void noteExample(const std::string& typed, const std::string& spelled,
                  std::vector<std::pair<std::string, std::string>>& examples) {
-    if (examples.size() >= kRomanisedExamples) return;
-    for (const auto& [typed, spelled] : examples) {
-        if (typed[0] == word[0]) return;
+    if (examples.size() >= kRomanisedExamples || typed.size() < 5) return;
+    std::size_t characters = 0;
+    for (char c : spelled) {
+        if (c == ' ' || (static_cast<unsigned char>(c) < 0x80 && c != '-')) return;
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
-    std::size_t space = word.find(' ');
-    // The typed form holds no letter beyond ASCII; the spelling begins with one.
-    for (std::size_t at = word.find(' '); at != std::string::npos; at = word.find(' ', at + 1)) {
-        if (at + 1 < word.size() && static_cast<unsigned char>(word[at + 1]) >= 0x80) {
-            space = at;
-            break;
-        }
+    if (characters < 2) return;
+    for (const auto& example : examples) {
+        if (example.first[0] == typed[0]) return;
     }
-    examples.push_back({word.substr(0, space), word.substr(space + 1)});
+    examples.emplace_back(typed, spelled);
 }
 
 }  // namespace
@@ -172,6 +171,10 @@ void romaniseHeadwords(Romanisation romanisation, std::vector<SourceEntry>& entr
             for (std::string& typed : romanisedForms(romanisation, form.form, phrase)) {
                 // A form in Latin letters already is typed as it is.
                 if (!typable(typed) || typed == lowerCaseText(form.form)) continue;
+                // A form shown as another (a reading with its kanji) only
+                // where every reading is.
+                if (shown == &form.form || romanisation == Romanisation::kJapanese)
+                    noteExample(typed, *shown, counts.examples);
                 std::string word = typed + " " + *shown;
                 bool known = false;
                 for (const std::string& other : words) known = known || other == word;
@@ -184,7 +187,6 @@ void romaniseHeadwords(Romanisation romanisation, std::vector<SourceEntry>& entr
         }
         ++counts.entries;
         counts.words += words.size();
-        noteExample(words[0], counts.examples);
         for (std::size_t i = 0; i + 1 < words.size(); ++i)
             romanised.push_back({std::move(words[i]), entry.meaning, entry.synonymOf});
         romanised.push_back(
