@@ -19,7 +19,8 @@
 #                          page, its own languages first ("-": none of them)
 #   PACK_<NAME>_BUILD_OPTIONS  wordquill-words build's options for it beyond
 #                          the source and --out: its code page, its repairs,
-#                          and WordNet's irregular forms for English headwords
+#                          its romanisation, and WordNet's irregular forms for
+#                          English headwords
 # and fails on a row that names a language, code page, kind or test that the
 # tables do not know.
 #
@@ -30,7 +31,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.18)
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/table.cmake")
-set(pack_fields FROM TO CODE_PAGE WORD TEST LETTERS REPAIRS KIND SOURCE PACKAGE TITLE)
+set(pack_fields FROM TO CODE_PAGE WORD TEST LETTERS REPAIRS KIND SOURCE PACKAGE TITLE ROMANISATION)
 set(pack_derived_fields LANGUAGES LOCALE SETTING BUILD_OPTIONS)
 set(language_fields NAME CODE_PAGE LOCALE WINDOWS_LANGUAGE LETTERS NOTE)
 set(code_page_fields NAME WINDOWS_CODE_PAGE ICONV LOCALE OTHERS OTHERS_NAMED)
@@ -164,6 +165,9 @@ function(derive_pack name)
     foreach(repair IN LISTS repairs)
       list(APPEND options --repair "${repair}")
     endforeach()
+  endif()
+  if(NOT PACK_${name}_ROMANISATION STREQUAL "-")
+    list(APPEND options --romanise ${PACK_${name}_ROMANISATION})
   endif()
   if(PACK_${name}_FROM STREQUAL "eng" AND NOT PACK_${name}_KIND STREQUAL "wordnet")
     list(APPEND options --irregular-forms "${PACK_wordnet_SOURCE}")

@@ -4,6 +4,7 @@
 #include "tests/packs/exception_lists.h"
 #include "tests/packs/expected_pack.h"
 #include "tests/packs/pack_words.h"
+#include "tests/packs/romanised_texts.h"
 #include "tests/packs/source_lines.h"
 #include "tests/packs/stardict_texts.h"
 #include "tests/packs/wordnet_texts.h"
@@ -69,8 +70,13 @@ LineOrigin explainLine(const SourceTexts& texts, const std::vector<Repair>& repa
 bool checkPackSource(const BuildOptions& options, const std::optional<std::string>& report,
                      std::size_t keep, SourceCheck& check, std::string& error,
                      const PackExpectations* expectations) {
-    SourceTexts texts;
-    if (!readSource(options, texts, error)) return false;
+    SourceTexts read;
+    if (!readSource(options, read, error)) return false;
+    const std::size_t entriesRead = read.entries.size();
+    SourceTexts romanised;
+    if (options.romanisation != Romanisation::kNone)
+        romanised = romanisedTexts(read, options.romanisation);
+    const SourceTexts& texts = options.romanisation == Romanisation::kNone ? read : romanised;
     std::vector<FormOfBase> forms;
     if (!options.irregularForms.empty() &&
         !readExceptionLists(options.irregularForms, forms, error))
@@ -80,6 +86,7 @@ bool checkPackSource(const BuildOptions& options, const std::optional<std::strin
 
     WrittenText written(options.codePage);
     ExpectedPack expected = expectPack(texts, options.repairs, written);
+    expected.sourceEntries = entriesRead;  // not the romanised words they became
     if (!options.irregularForms.empty()) expectIrregularForms(forms, written, expected);
     check.entries = expected.sourceEntries;
     check.lines = expected.sourceLines;
@@ -96,7 +103,7 @@ bool checkPackSource(const BuildOptions& options, const std::optional<std::strin
                       check.comparison, keep);
     if (expectations) {
         if (report) {
-            check.unmet = unmetExpectations(*expectations, found, *report, &texts);
+            check.unmet = unmetExpectations(*expectations, found, *report, &read);
         } else {
             check.unmet.push_back("no build report to hold to the pack's expectations");
         }

@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -191,6 +192,54 @@ TEST(PackReadme, ListsWhatTheCodePageMadeOfTheText) {
     PackFigures unused;
     unused.repairs = {{"a", "b", 0}};
     EXPECT_EQ(textParagraphs(greek, unused).size(), 1u);
+
+    // "But:" before any exception to a text kept as it comes: a repair, or the
+    // pronunciations of kanji left out.
+    PackFigures mended;
+    mended.repairs = {{"a", "b", 2}};
+    EXPECT_THAT(textParagraphs(hindi, mended),
+                ElementsAre(HasSubstr("as it comes"), "But:", HasSubstr("2 faults")));
+    PackFigures kanji;
+    kanji.kanjiPronunciations = 451416;
+    EXPECT_THAT(textParagraphs(packOf({"jpn", "eng"}, "932"), kanji),
+                ElementsAre(HasSubstr("as it comes"), "But:",
+                            StartsWith("- 451,416 pronunciations of forms written with kanji are "
+                                       "left out: the source gives each as a machine reading")));
+}
+
+TEST(PackReadme, TellsHowTheWordsOfAnotherScriptAreTyped) {
+    PackFigures greek;
+    greek.romanisation = Romanisation::kGreek;
+    greek.romanisedEntries = 35308;
+    greek.romanisedWords = 35319;
+    greek.romanisedExamples = {{"efcharisto", "ευχαριστώ"}, {"avgi", "αυγή"}};
+    std::vector<std::string> paragraphs = typingParagraphs(greek);
+    ASSERT_EQ(paragraphs.size(), 5u);
+    EXPECT_EQ(paragraphs[1],
+              "The headwords of this dictionary are written in Greek letters, and are typed in the "
+              "Latin letters a to z: the list shows each as the letters it is typed in, a space "
+              "and the word as the dictionary spells it (\"efcharisto ευχαριστώ\"). Words of the "
+              "same letters stay apart, each an item of its own, so the list shows which is "
+              "which; the meaning opens with the dictionary's own first line. 35,308 entries are "
+              "filed so, as 35,319 words, such as efcharisto for ευχαριστώ, avgi for αυγή.");
+    // The table of letters, each as the romanisation writes it alone.
+    EXPECT_THAT(paragraphs[2], StartsWith("The letters are written by ELOT 743"));
+    EXPECT_THAT(paragraphs[2], HasSubstr(": α a, β v, γ g, δ d, ε e, ζ z, η i, θ th, ι i,"));
+    EXPECT_THAT(paragraphs[2], EndsWith("ψ ps, ω o."));
+    EXPECT_THAT(paragraphs[3], HasSubstr("ου is ou"));
+    // And in the script's own language.
+    EXPECT_THAT(paragraphs[4], StartsWith("Οι λέξεις"));
+
+    PackFigures japanese;
+    japanese.romanisation = Romanisation::kJapanese;
+    japanese.romanisedEntries = 1;
+    japanese.romanisedWords = 2;
+    std::vector<std::string> rules = typingParagraphs(japanese);
+    EXPECT_THAT(rules, Contains(HasSubstr("1 entry is filed so, as 2 words.")));
+    EXPECT_THAT(rules, Contains(StartsWith("- \xE3\x81\xA3 doubles the next consonant")));
+    EXPECT_THAT(rules, Contains(HasSubstr("konnichiwa")));
+    // A pack of Latin headwords says nothing of it.
+    EXPECT_THAT(typingParagraphs(PackFigures{}), ElementsAre("Words are typed in lower case."));
 }
 
 TEST(PackReadme, GivesTheKeyToTheXsampaSymbolsInColumns) {

@@ -15,6 +15,7 @@
 #include "filing/filing.h"
 #include "filing/irregular_forms.h"
 #include "filing/repairs.h"
+#include "filing/romanised_headwords.h"
 #include "filing/xsampa.h"
 #include "output/build_roles.h"
 #include "output/key_file.h"
@@ -79,11 +80,16 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         return false;
     }
     std::vector<std::size_t> repairsMade;
+    const std::size_t entriesRead = source.entries.size();
+    RomanisedCounts romanised;
     Filing filing;
     std::string problem;
-    bool filed = applyRepairs(options.repairs, source.entries, repairsMade, problem) &&
-                 fileSource(std::move(source.entries), conversion, filing, problem);
+    bool filed = applyRepairs(options.repairs, source.entries, repairsMade, problem);
+    if (filed) romaniseHeadwords(options.romanisation, source.entries, romanised);
+    filed = filed && fileSource(std::move(source.entries), conversion, filing, problem);
     filing.counts.repairsMade = std::move(repairsMade);
+    filing.counts.romanised = romanised;
+    filing.counts.sourceEntries = entriesRead;  // not the romanised words they became
     if (filed && !forms.empty())
         filed = addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms,
                                   problem);

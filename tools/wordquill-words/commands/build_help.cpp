@@ -95,6 +95,18 @@ const char kRepair[] =
     "the order given, each counted. The entries as repaired keep\n"
     "to the bounds on entries below.\n";
 
+const char kRomanise[] =
+    "for a source whose headwords are written in another\n"
+    "script: each entry is filed under the Latin letters its\n"
+    "headword is typed in, a space and the headword as spelled\n"
+    "(\"politis \xCF\x80\xCE\xBF\xCE\xBB\xCE\xAF\xCF\x84\xCE\xB7\xCF\x82\"), once for each form "
+    "its first\n"
+    "line names. NAME is greek (ELOT 743), serbian (its Latin\n"
+    "alphabet), macedonian (its official romanisation, with\n"
+    "gj kj zh ch sh dzh), japanese (modified Hepburn without\n"
+    "macrons, and the kana spelled out: \"tokyo\", \"toukyou\")\n"
+    "or sanskrit (IAST); the marks of letters are folded.\n";
+
 const char kPronunciationKey[] =
     "writes to FILE, with the word files, the key to the X-SAMPA\n"
     "symbols the build wrote, one UTF-8 line each: symbol TAB\n"
@@ -210,6 +222,7 @@ std::string buildHelp() {
     help += optionHelp("--pronunciation-key FILE", kPronunciationKey);
     help += optionHelp("--irregular-forms DIR", kIrregularForms);
     help += optionHelp("--repair WHERE:FROM>TO", kRepair);
+    help += optionHelp("--romanise NAME", kRomanise);
     help += "\n";
     help += kRules;
     return help;

@@ -21,9 +21,20 @@ std::string sourceOptions(bool withArgument) {
     return list;
 }
 
+// "greek, serbian, ... or sanskrit".
+std::string romanisationChoices() {
+    const std::vector<RomanisationName>& names = romanisationNames();
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+        list += names[i].name;
+    }
+    return list;
+}
+
 bool isOption(const std::string& name) {
     return name == "--out" || name == "--codepage" || name == "--pronunciation-key" ||
-           name == "--irregular-forms" || name == "--repair" ||
+           name == "--irregular-forms" || name == "--repair" || name == "--romanise" ||
            (name.rfind("--", 0) == 0 && findSourceFormat(name.substr(2)) != nullptr);
 }
 
@@ -64,6 +75,9 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
     if (name == "--codepage") {
         if (!parseCodePage(value, options.codePage))
             problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
+    } else if (name == "--romanise") {
+        if (!romanisationNamed(value, options.romanisation))
+            problem = "--romanise takes " + romanisationChoices() + ", not '" + value + "'";
     } else if (name == "--repair") {
         Repair repair;
         if (parseRepair(value, repair, problem)) options.repairs.push_back(std::move(repair));

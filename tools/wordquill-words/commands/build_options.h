@@ -8,6 +8,7 @@
 #include "filing/repairs.h"
 #include "sources/source_formats.h"
 #include "text/code_page.h"
+#include "text/romanisation.h"
 
 struct BuildOptions {
     const SourceFormat* format = nullptr;
@@ -17,6 +18,7 @@ struct BuildOptions {
     std::filesystem::path pronunciationKey;  // where to write the key to the X-SAMPA used
     std::filesystem::path irregularForms;    // WordNet's exception lists, for English headwords
     std::vector<Repair> repairs;
+    Romanisation romanisation = Romanisation::kNone;  // headwords of another script
 };
 
 // Reads build's arguments: one source, its option taken from

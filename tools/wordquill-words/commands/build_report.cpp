@@ -63,6 +63,18 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
                     : "the lines of the meanings after the first")
             << "\n";
     }
+    if (options.romanisation != Romanisation::kNone) {
+        for (const RomanisationName& row : romanisationNames()) {
+            if (row.romanisation != options.romanisation) continue;
+            out << "romanised the headwords of " << counts.romanised.entries << " entries by "
+                << row.standard << ": " << counts.romanised.words
+                << " words, each the romanised form, a space and the headword as spelled\n";
+        }
+        if (options.romanisation == Romanisation::kJapanese)
+            out << "left out " << counts.romanised.kanjiPronunciationsDropped
+                << " pronunciations of forms written with kanji, which the source gives as "
+                   "machine readings of the words \"Chinese letter\" for each kanji\n";
+    }
     out << "wrote " << counts.filed << " words to " << shownPath(options.out)
         << " (a.txt to z.txt, " << page << ")\n";
     for (const std::string& line : source.found) out << line << "\n";

@@ -178,6 +178,11 @@ PackFigures figuresOf(const BuildOutcome& outcome) {
         figures.repairs.push_back({repairs[i].from, repairs[i].to, counts.repairsMade[i]});
     figures.hashes = counts.hashesReplaced;
     figures.key = xsampaKey(counts.pronunciations.symbolsUsed);
+    figures.romanisation = outcome.options.romanisation;
+    figures.romanisedEntries = counts.romanised.entries;
+    figures.romanisedWords = counts.romanised.words;
+    figures.romanisedExamples = counts.romanised.examples;
+    figures.kanjiPronunciations = counts.romanised.kanjiPronunciationsDropped;
     return figures;
 }
 

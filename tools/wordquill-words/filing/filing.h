@@ -11,6 +11,7 @@
 #include "filing/headword.h"
 #include "filing/irregular_forms.h"
 #include "filing/pronunciation.h"
+#include "filing/romanised_headwords.h"
 #include "sources/source.h"
 #include "store/entry.h"
 #include "text/code_page.h"
@@ -51,6 +52,7 @@ struct FilingCounts {
     std::array<SkippedHeadwords, kSkipReasons> skipped;
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
+    RomanisedCounts romanised;             // by romaniseHeadwords, when asked for
 };
 
 // The rules every headword and meaning a build writes goes through, whatever

@@ -129,8 +129,136 @@ std::vector<std::string> settingParagraphs(const PackDescription& pack) {
     return paragraphs;
 }
 
+namespace {
+
+// What a romanised pack's README says of its script: its name, the standard
+// and its rules, and the same in the script's language.
+struct RomanisedScript {
+    Romanisation romanisation;
+    const char* script;
+    const char* standard;  // before the table of letters, if any
+    std::vector<const char*> rules;
+    const char* inItsLanguage;
+};
+
+const RomanisedScript kScripts[] = {
+    {Romanisation::kGreek,
+     "Greek letters",
+     "The letters are written by ELOT 743, the Greek standard that ISO 843 and the UN's table "
+     "follow, without their accents:",
+     {"Together, \xCE\xB1\xCF\x85 \xCE\xB5\xCF\x85 \xCE\xB7\xCF\x85 are av ev iv before a vowel or "
+      "\xCE\xB2 \xCE\xB3 \xCE\xB4 \xCE\xB6 \xCE\xBB \xCE\xBC \xCE\xBD \xCF\x81, and af ef if "
+      "otherwise; \xCE\xBF\xCF\x85 is ou; \xCE\xB3\xCE\xB3 is ng, \xCE\xB3\xCE\xBA gk, "
+      "\xCE\xB3\xCE\xBE nx, \xCE\xB3\xCF\x87 nch; \xCE\xBC\xCF\x80 is b where a word begins or "
+      "ends, mp inside it; a diaeresis (\xCF\x8B) keeps two vowels apart."},
+     "\xCE\x9F\xCE\xB9 \xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB5\xCE\xB9\xCF\x82 "
+     "\xCF\x80\xCE\xBB\xCE\xB7\xCE\xBA\xCF\x84\xCF\x81\xCE\xBF\xCE\xBB\xCE\xBF\xCE\xB3"
+     "\xCE\xBF\xCF\x8D\xCE\xBD\xCF\x84\xCE\xB1\xCE\xB9 \xCE\xBC\xCE\xB5 "
+     "\xCE\xBB\xCE\xB1\xCF\x84\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xBF\xCF\x8D\xCF\x82 "
+     "\xCF\x87\xCE\xB1\xCF\x81\xCE\xB1\xCE\xBA\xCF\x84\xCE\xAE\xCF\x81\xCE\xB5\xCF\x82 "
+     "\xCE\xBA\xCE\xB1\xCF\x84\xCE\xAC \xCE\x95\xCE\x9B\xCE\x9F\xCE\xA4 743, "
+     "\xCF\x87\xCF\x89\xCF\x81\xCE\xAF\xCF\x82 \xCF\x84\xCF\x8C\xCE\xBD\xCE\xBF\xCF\x85\xCF\x82."},
+    {Romanisation::kSerbian,
+     "Serbian Cyrillic",
+     "The letters are written as in the Serbian Latin alphabet, without its marks, as a "
+     "keyboard without them types it (\xC4\x91 as dj, \xC5\xBE as z, \xC4\x87 and \xC4\x8D as c, "
+     "d\xC5\xBE as dz, \xC5\xA1 as s):",
+     {},
+     "\xD0\xA0\xD0\xB5\xD1\x87\xD0\xB8 \xD1\x81\xD0\xB5 \xD0\xBA\xD1\x83\xD1\x86\xD0\xB0"
+     "\xD1\x98\xD1\x83 \xD0\xBB\xD0\xB0\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB8\xD1\x86\xD0\xBE"
+     "\xD0\xBC, \xD0\xB1\xD0\xB5\xD0\xB7 \xD0\xBA\xD0\xB2\xD0\xB0\xD1\x87\xD0\xB8\xD1\x86"
+     "\xD0\xB0: \xD1\x92 \xD0\xBA\xD0\xB0\xD0\xBE dj."},
+    {Romanisation::kMacedonian,
+     "Macedonian Cyrillic",
+     "The letters are written by the official romanisation of Macedonian, with the digraphs "
+     "people type for its letters with marks:",
+     {},
+     "\xD0\x97\xD0\xB1\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB8\xD1\x82\xD0\xB5 "
+     "\xD1\x81\xD0\xB5 \xD0\xBF\xD0\xB8\xD1\x88\xD1\x83\xD0\xB2\xD0\xB0\xD0\xB0\xD1\x82 "
+     "\xD1\x81\xD0\xBE \xD0\xBB\xD0\xB0\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB8\xD1\x86\xD0\xB0: "
+     "\xD1\x93 gj, \xD1\x9C kj, \xD0\xB6 zh, \xD1\x87 ch, \xD1\x88 sh, \xD1\x9F dzh."},
+    {Romanisation::kJapanese,
+     "kana and kanji",
+     "Each reading is written in modified Hepburn without its long marks, and as its kana "
+     "are spelled one by one on a Japanese keyboard; where the two differ, the word is "
+     "listed under both:",
+     {"- katakana as the hiragana of the same sound; \xE3\x83\xB4 is vu;",
+      "- a small \xE3\x82\x83 \xE3\x82\x85 \xE3\x82\x87 or \xE3\x81\x81 \xE3\x81\x83 \xE3\x81\x85 "
+      "\xE3\x81\x87 \xE3\x81\x89 joins the kana before it (kya, sha, cho, fa, ti, che);",
+      "- \xE3\x81\xA3 doubles the next consonant, t before ch (matcha);",
+      "- \xE3\x82\x93 is n, and n' before a vowel or y (shin'yo);",
+      "- a long vowel is written once in Hepburn (tokyo), every kana spelled out (toukyou); "
+      "\xE3\x83\xBC is left out in Hepburn and repeats the vowel spelled out (kohi, koohii);",
+      "- \xE3\x82\x90 \xE3\x82\x91 \xE3\x82\x92 are i e o; a phrase is listed with \xE3\x81\xAF "
+      "and \xE3\x81\xB8 as spoken too, wa and e (konnichiha and konnichiwa)."},
+     "\xE8\xA6\x8B\xE5\x87\xBA\xE3\x81\x97\xE8\xAA\x9E\xE3\x81\xAF\xE3\x83\xAD\xE3\x83\xBC"
+     "\xE3\x83\x9E\xE5\xAD\x97\xE3\x81\xA7\xE5\x85\xA5\xE5\x8A\x9B\xE3\x81\x97\xE3\x81\xBE"
+     "\xE3\x81\x99\xE3\x80\x82\xE3\x83\x98\xE3\x83\x9C\xE3\x83\xB3\xE5\xBC\x8F\xEF\xBC\x88"
+     "\xE9\x95\xB7\xE9\x9F\xB3\xE8\xA8\x98\xE5\x8F\xB7\xE3\x81\xAA\xE3\x81\x97\xEF\xBC\x89"
+     "\xE3\x81\xA7\xE3\x82\x82\xE3\x80\x81\xE3\x81\x8B\xE3\x81\xAA\xE3\x81\xAE\xE3\x81\xA4"
+     "\xE3\x81\xA5\xE3\x82\x8A\xE3\x81\xA9\xE3\x81\x8A\xE3\x82\x8A\xE3\x81\xA7\xE3\x82\x82"
+     "\xE5\xBC\x95\xE3\x81\x91\xE3\x81\xBE\xE3\x81\x99\xEF\xBC\x9A\xE3\x80\x8C\xE6\x9D\xB1"
+     "\xE4\xBA\xAC\xE3\x80\x8D\xE3\x81\xAF tokyo \xE3\x81\xA8 toukyou\xE3\x80\x82"},
+    {Romanisation::kSanskrit,
+     "Devanagari",
+     "The letters are written by IAST, the International Alphabet of Sanskrit "
+     "Transliteration, without its marks: \xC4\x81 \xC4\xAB \xC5\xAB as a i u, \xE1\xB9\x9B as r, "
+     "\xE1\xB9\x85 \xC3\xB1 \xE1\xB9\x87 as n, \xE1\xB9\xAD \xE1\xB8\x8D as t d, \xC5\x9B "
+     "\xE1\xB9\xA3 as s, \xE1\xB9\x83 as m, \xE1\xB8\xA5 as h; a consonant carries the vowel a "
+     "unless a vowel sign or a vir\xC4\x81ma follows it.",
+     {},
+     nullptr},
+};
+
+const RomanisedScript* scriptOf(Romanisation romanisation) {
+    for (const RomanisedScript& script : kScripts) {
+        if (script.romanisation == romanisation) return &script;
+    }
+    return nullptr;
+}
+
+// "efcharisto \"ευχαριστώ\", ..." of the pack's own words.
+std::string romanisedExamples(const PackFigures& figures) {
+    std::string examples;
+    for (const auto& [typed, spelled] : figures.romanisedExamples)
+        examples += (examples.empty() ? "" : ", ") + typed + " for " + spelled;
+    return examples;
+}
+
+void addRomanisedParagraphs(const PackFigures& figures, std::vector<std::string>& paragraphs) {
+    const RomanisedScript* script = scriptOf(figures.romanisation);
+    if (script == nullptr) return;
+    std::string shown;
+    if (!figures.romanisedExamples.empty()) {
+        const auto& [typed, spelled] = figures.romanisedExamples[0];
+        shown = " (\"" + typed + " " + spelled + "\")";
+    }
+    paragraphs.push_back(
+        std::string("The headwords of this dictionary are written in ") + script->script +
+        ", and are typed in the Latin letters a to z: the list shows each as the letters it is "
+        "typed in, a space and the word as the dictionary spells it" +
+        shown +
+        ". Words of the same letters stay apart, each an item of its own, so the list shows "
+        "which is which; the meaning opens with the dictionary's own first line. " +
+        counted(figures.romanisedEntries, "entry is", "entries are") + " filed so, as " +
+        counted(figures.romanisedWords, "word", "words") +
+        (figures.romanisedExamples.empty() ? std::string(".")
+                                           : ", such as " + romanisedExamples(figures) + "."));
+    std::string standard = script->standard;
+    std::vector<RomanisedLetter> letters = romanisedLetters(figures.romanisation);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        standard += (i == 0 ? " " : ", ") + letters[i].letter + " " + letters[i].latin;
+    if (!letters.empty()) standard += ".";
+    paragraphs.push_back(standard);
+    for (const char* rule : script->rules) paragraphs.push_back(rule);
+    if (script->inItsLanguage != nullptr) paragraphs.push_back(script->inItsLanguage);
+}
+
+}  // namespace
+
 std::vector<std::string> typingParagraphs(const PackFigures& figures) {
     std::vector<std::string> paragraphs = {"Words are typed in lower case."};
+    addRomanisedParagraphs(figures, paragraphs);
     if (figures.folded > 0) {
         std::string examples;
         for (const auto& [typed, spelled] : figures.foldedExamples) {
@@ -230,8 +358,18 @@ std::vector<std::string> textParagraphs(const PackDescription& pack, const PackF
     if (figures.hashes > 0) {
         points.push_back("- " + counted(figures.hashes, "\"#\" is", "\"#\" are") +
                          " written \"No.\": a word file cannot hold one.");
-        if (asItComes) paragraphs.push_back("But:");
     }
+    if (figures.kanjiPronunciations > 0) {
+        points.push_back(
+            "- " +
+            counted(figures.kanjiPronunciations, "pronunciation of a form",
+                    "pronunciations of forms") +
+            " written with kanji are left out: the source gives each as a machine reading of the "
+            "words \"Chinese letter\" for every kanji, not as the word is said. The readings' "
+            "pronunciations are kept.");
+    }
+    // What follows "as it comes" are its exceptions.
+    if (asItComes && !points.empty()) paragraphs.push_back("But:");
     paragraphs.insert(paragraphs.end(), points.begin(), points.end());
     return paragraphs;
 }

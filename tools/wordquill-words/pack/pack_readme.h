@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/romanisation.h"
+
 #include "pack/pack_tables.h"
 
 // A dictionary pack's README.txt: what the pack needs of Windows, how its
@@ -54,6 +56,12 @@ struct PackFigures {
     std::vector<Repair> repairs;
     std::size_t hashes = 0;  // "#" written as "No."
     std::string key;  // the key to the X-SAMPA symbols written: "symbol TAB IPA TAB name" lines
+    // Headwords of another script, filed under their romanised forms.
+    Romanisation romanisation = Romanisation::kNone;
+    std::size_t romanisedEntries = 0;
+    std::size_t romanisedWords = 0;
+    std::vector<std::pair<std::string, std::string>> romanisedExamples;  // typed, spelled
+    std::size_t kanjiPronunciations = 0;  // left out of Japanese first lines
 };
 
 // The Windows languages whose setting gives the pack's code page, its own
