@@ -28,9 +28,10 @@ pack=${1:-$default_pack}
 is_one_of "$pack" "${packs[@]}" || { say "no pack named $pack; there are: ${packs[*]}"; exit 2; }
 locale=$(pack_field locale "$pack")
 export WORDQUILL_LOCALE=$locale
-# What the headless run types: the word whole, which makes it the list's first
-# item, or the start of a word to show more of the list.
-typed=${WORDQUILL_TYPE:-$(pack_field word "$pack")}
+# What the headless run types: the pack's first word whole, which makes it the
+# list's first item, or the start of a word to show more of the list.
+words=$(pack_field word "$pack")
+typed=${WORDQUILL_TYPE:-${words%% *}}
 
 # The pack's source too, when the tests do not build it.
 set_up "$pack"
