@@ -227,6 +227,35 @@ std::vector<ListedWord> itemsOf(const std::vector<std::wstring>& items, const st
     return listed;
 }
 
+// The first form in another script that a definition's first line names: its
+// text from the first character beyond ASCII up to a pronunciation, a comma,
+// a note or the line's end ("東京" of " [news1]  東京 /…/,  とうきょう /…/").
+std::wstring firstFormOf(const std::string& definition) {
+    std::wstring line = splitLines(wideOfCodePage(CP_UTF8, definition), L"\n")[0];
+    std::size_t start = 0;
+    while (start < line.size() && line[start] <= 0x7F) ++start;
+    std::size_t end = line.find_first_of(L"/,<([\r", start);
+    std::wstring form = line.substr(start, end == std::wstring::npos ? end : end - start);
+    while (!form.empty() && (form.back() == L' ' || form.back() == L'\t')) form.pop_back();
+    return form;
+}
+
+// A romanised item shows its headword as the entry's first line spells it
+// first.
+testing::AssertionResult spelledFirst(const ListedWord& item,
+                                      const std::vector<std::string>& definitions) {
+    const std::wstring headword = wideOfCodePage(CP_UTF8, item.headword);
+    std::string firsts;
+    for (const std::string& definition : definitions) {
+        std::wstring first = firstFormOf(definition);
+        if (first == headword) return testing::AssertionSuccess();
+        firsts += " \"" + codePageOfWide(CP_UTF8, first) + "\"";
+    }
+    return testing::AssertionFailure()
+           << "the list's \"" << codePageOfWide(CP_UTF8, item.item) << "\" shows " << item.headword
+           << ", which no entry of it spells first; they spell" << firsts;
+}
+
 class PackWindow : public testing::Test {
   protected:
     void SetUp() override {
@@ -324,6 +353,9 @@ TEST_F(PackWindow, ShowsTheSourceTextUnderItsOwnCodePage) {
             SCOPED_TRACE("typed " + word + ", selected " + codePageOfWide(CP_UTF8, listed[i].item));
             const std::wstring meaning = select(listed[i]);
             EXPECT_TRUE(showsDefinitions(meaning, definitions[i]));
+            if (pack_.romanised()) {
+                EXPECT_TRUE(spelledFirst(listed[i], definitions[i]));
+            }
 
             std::wstring source;
             bool beyondAscii = false;
