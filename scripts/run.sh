@@ -8,8 +8,8 @@
 # With a display the window opens there, and the script returns when it is
 # closed. Without one (no DISPLAY) the program runs on a virtual X server: the
 # script types the pack's first word, selects the list's first item (the
-# word itself, or its first headword in a romanised pack), saves a screenshot, closes the window and says where the
-# screenshot is.
+# word itself, or its first headword in a romanised pack), saves a
+# screenshot, closes the window and says where the screenshot is.
 #
 #   scripts/run.sh                              the wordnet pack, WordNet 3.0
 #   scripts/run.sh NAME                         the pack NAME, such as eng-rus
