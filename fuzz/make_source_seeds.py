@@ -160,7 +160,41 @@ def tsv_seeds():
           b"a\tb\rnu\x00ll\tx\x1b[2J\r\xef\xbb\xbf" b"c\td\r\r\n\x0cform\tfeed")
 
 
+# --irregular-forms with a list of one's own: the word list, then the list of
+# the part of speech the choice byte's bits 3 and 4 pick.
+def irregular_forms_seeds():
+    words = b"go\taller\ngoose\toie\nfind\ttrouver\nfound\tfonder\ngood\tbon\nwell\tbien\n"
+    write("irregular_forms", "noun_plurals", 0, words,
+          b"geese goose goose\nchildren child\naides-de-camp aide-de-camp\n")
+    write("irregular_forms", "verb_form_that_is_a_headword", 1 << 3, words,
+          b"went go\nfound find found\ndying die\n")
+    write("irregular_forms", "adjective_of_two_bases", (2 << 3) | 7, words, b"better good well\n")
+    write("irregular_forms", "hash_control_digit_and_case", 0, b"apple\tfruit\nlife\tliving\n",
+          b"app#les apple\nap\x01\x1b[2Jps apple\n9lives life\nLIVES life\nli\x00ves life\n")
+    write("irregular_forms", "bad_line", 1 << 3, words, b"went go\nlonely\n")
+
+
+# build's arguments, each ended by a zero byte (no choice byte).
+def build_options_seeds():
+    folder = os.path.join(HERE, "corpus", "build_options")
+    os.makedirs(folder, exist_ok=True)
+    seeds = {
+        "every_option": [b"--tsv", b"list.tsv", b"--out=words", b"--codepage", b"1250",
+                         b"--pronunciation-key", b"key.txt", b"--irregular-forms=wordnet",
+                         b"--repair", b"rest:\xc3\xb4>\xc5\x91", b"--repair=first:a>b"],
+        "out_twice": [b"--dictd", b"gcide.index", b"--out", b"a", b"--out", b"b"],
+        "empty_values": [b"--stardict=", b"--out", b""],
+        "missing_value_and_unknown": [b"--wordnet", b"dir", b"-v", b"--out"],
+        "two_sources": [b"--tsv", b"a.tsv", b"--wordnet", b"dir", b"--out", b"words"],
+    }
+    for name, args in seeds.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(b"\0".join(args))
+
+
 dictd_seeds()
 stardict_seeds()
 wordnet_seeds()
 tsv_seeds()
+irregular_forms_seeds()
+build_options_seeds()

@@ -48,7 +48,7 @@ void require(bool holds, const char* broken) {
 }
 
 void checkReaderResult(bool read, const std::string& error, ReadSource& source,
-                       const CodePage& page) {
+                       const CodePage& page, const std::vector<IrregularForm>* forms) {
     if (!read) {
         require(!error.empty(), "a reader failed without saying why");
         return;
@@ -63,6 +63,17 @@ void checkReaderResult(bool read, const std::string& error, ReadSource& source,
     if (!fileSource(std::move(source.entries), conversion, filing, problem)) {
         require(!problem.empty(), "the filing failed without saying why");
         return;
+    }
+    std::size_t givenForms = 0;
+    if (forms != nullptr) {
+        const std::size_t before = filing.counts.filed;
+        IrregularFormCounts& formCounts = filing.counts.irregularForms;
+        if (!addIrregularForms(filing.letters, *forms, conversion, formCounts, problem)) {
+            require(!problem.empty(), "the irregular forms failed without saying why");
+            return;
+        }
+        require(formCounts.named <= before, "more headwords named their forms than were filed");
+        givenForms = formCounts.entries;
     }
     const WordStore& letters = filing.letters;
     const FilingCounts& counts = filing.counts;
@@ -81,6 +92,7 @@ void checkReaderResult(bool read, const std::string& error, ReadSource& source,
         require(check.entries == letters[letter].size(),
                 "check reads another number of entries than were written");
     }
-    require(filed == counts.filed, "the filing counts another number of entries than it filed");
+    require(filed == counts.filed + givenForms,
+            "the filing counts another number of entries than it filed");
     require(counts.sourceEntries == entries, "the filing did not see every entry");
 }

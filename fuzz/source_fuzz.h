@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sources/irregular_forms.h"
 #include "sources/source.h"
 #include "text/code_page.h"
 
@@ -45,5 +46,8 @@ void require(bool holds, const char* broken);
 // the word files can hold (a word that begins with its file's letter, no "#"
 // in word or meaning), and the bytes written for each letter must pass check
 // as the program reads them.
+// With forms, the filed entries are then given those irregular forms
+// (addIrregularForms), as a build with --irregular-forms does, before they
+// are checked.
 void checkReaderResult(bool read, const std::string& error, ReadSource& source,
-                       const CodePage& page);
+                       const CodePage& page, const std::vector<IrregularForm>* forms = nullptr);

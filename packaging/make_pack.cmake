@@ -3,17 +3,17 @@
 #         [-DSOURCE_CHECK=...] -P make_pack.cmake
 # TOOL is wordquill-words' command line, emulator first; SOURCE_CHECK, when
 # given, pack-source-check's, which holds the words against the source after
-# wordquill-words check (pack_source_check.cmake). The pack is staged in
-# DIR/NAME/Wordquill-NAME (README.txt, the license files, and words/ with the
-# 26 word files and the source's license or information file), which becomes
+# wordquill-words pack (pack_source_check.cmake). wordquill-words pack writes
+# the pack into DIR/NAME/Wordquill-NAME (README.txt, the license files, and
+# words/ with the 26 word files and the source's license or information
+# file): it builds and checks the word files and writes the texts itself
+# (tools/wordquill-words/pack/). The folder becomes
 # DIR/Wordquill-VERSION-NAME.zip; DIR/NAME.figures holds its entries, sizes
-# and build time for the table of packs. The steps, in order: build, check,
-# the license files, the README, the ZIP.
+# and build time for the table of packs (make-packs-doc). The steps, in
+# order: pack, the check against the source, the ZIP.
 cmake_minimum_required(VERSION 3.18)
 include("${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/pack_source_check.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/pack_license.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake")
 read_packs("${TABLE}")
 if(NOT NAME IN_LIST PACKS)
   message(FATAL_ERROR "no pack named \"${NAME}\" in ${TABLE}; there are: ${PACKS}")
@@ -54,7 +54,7 @@ function(run_tool)
 endfunction()
 
 # The build's options beyond the source (pack_table.cmake), and the key to
-# the X-SAMPA symbols it writes for the README.
+# the X-SAMPA symbols it writes, kept for the check against the source.
 set(build_options ${BUILD_OPTIONS})
 set(key_file "${work}/pronunciation-key.tsv")
 list(APPEND build_options --pronunciation-key "${key_file}")
@@ -64,23 +64,31 @@ list(APPEND build_options --pronunciation-key "${key_file}")
 # writes is --codepage's, whatever the one it runs under.
 set(ENV{WORDQUILL_LOCALE} "${CODE_PAGE_utf-8_LOCALE}")
 
-# The build's arguments and its report are kept for the check against the
-# source (pack_source_check.cmake), which the tests run beside this step.
+# The pack's build's arguments and its report are kept for the check against
+# the source (pack_source_check.cmake), which the tests run beside this step.
+# pack gives build these very arguments, its --out the pack's words folder.
 set(build_arguments --${KIND} "${SOURCE}" --out "${words}" ${build_options})
 string(REPLACE ";" "\n" arguments_text "${build_arguments}")
 file(WRITE "${work}/build-arguments.txt" "${arguments_text}\n")
+# The pack's languages, title and Debian package; pack refuses the list's
+# code page (in BUILD_OPTIONS) where it cannot hold their letters.
+string(REPLACE ";" "," languages "${LANGUAGES}")
+set(pack_arguments --${KIND} "${SOURCE}" --out "${stage}" --languages ${languages}
+                   --title "${TITLE}" --debian-package ${PACKAGE} --name ${NAME})
+if(NOT LETTERS STREQUAL "-")
+  list(APPEND pack_arguments --letters "${LETTERS}")
+endif()
 string(TIMESTAMP started "%s%f" UTC)
-run_tool(build ${build_arguments})
+run_tool(pack ${pack_arguments} ${build_options})
 set(build_report "${report}")
 file(WRITE "${work}/build-report.txt" "${build_report}")
-# The tool took the options: an English pack's irregular forms, and the key.
-if("--irregular-forms" IN_LIST build_options)
-  report_count("${build_report}" "gave ([0-9]+) irregular forms" forms)
-endif()
-report_count("${build_report}" "wrote the key to the ([0-9]+) X-SAMPA symbols" symbols)
 # The tool got each repair as the list gives it: a repair that came to it in
 # another code page would silently mend nothing. Its report names each as it
 # took it (printed as the tool prints text, short ones whole).
+set(repairs "")
+if(NOT REPAIRS STREQUAL "-")
+  string(REPLACE " " ";" repairs "${REPAIRS}")
+endif()
 foreach(repair IN LISTS repairs)
   string(FIND "${repair}" ":" colon)
   string(FIND "${repair}" ">" arrow REVERSE)
@@ -109,7 +117,6 @@ foreach(repair IN LISTS repairs)
     endif()
   endif()
 endforeach()
-run_tool(check "${words}")
 string(TIMESTAMP built "%s%f" UTC)
 if(NOT report MATCHES "check: ok: ([0-9]+) words in 26 files")
   message(FATAL_ERROR "${NAME}: no verdict in the check's report:\n${report}")
@@ -124,7 +131,8 @@ if(SOURCE_CHECK)
   set(source_note "; held against its source (${source_figures}) in ${check_ms} ms")
 endif()
 
-# WordNet comes with its license, the other sources with their own information.
+# WordNet comes with its license, the other sources with their own
+# information; Debian's record and the licenses' texts beside README.txt.
 foreach(candidate LICENSE.txt INFO.txt)
   if(EXISTS "${words}/${candidate}")
     set(info_file ${candidate})
@@ -134,38 +142,8 @@ endforeach()
 if(NOT info_file)
   message(FATAL_ERROR "${NAME}: the tool wrote neither LICENSE.txt nor INFO.txt into ${words}")
 endif()
-# Debian's record of the dictionary's copyright, and the licenses' texts.
-# FreeDict's packs are named as its dictionaries.
-write_pack_license(${PACKAGE} ${NAME} "${stage}" license_files license_sentence)
-
-# The README for users, with what this pack needs and what became of it.
-get_filename_component(source_name "${SOURCE}" NAME)
-set(kind_names wordnet "the WordNet database" dictd "the dictd dictionary ${source_name}"
-               stardict "the StarDict dictionary ${source_name}")
-list(FIND kind_names ${KIND} at)
-math(EXPR at "${at} + 1")
-list(GET kind_names ${at} SOURCE_NAME)
-set(TITLE "Wordquill dictionary: ${TITLE}")
-# As long as the title in characters: UTF-8's continuation bytes not counted.
-string(ASCII 128 first_continuation)
-string(ASCII 191 last_continuation)
-string(REGEX REPLACE "[${first_continuation}-${last_continuation}]" "" characters "${TITLE}")
-string(LENGTH "${characters}" length)
-string(REPEAT "=" ${length} UNDERLINE)
-with_thousands(${entries} entries_text)
-wrap_paragraphs(INTRO_TEXT "${entries_text} words and phrases for Wordquill ${VERSION}, made from ${SOURCE_NAME} in Debian's package ${PACKAGE}.")
-setting_paragraphs(${NAME} paragraphs)
-wrap_paragraphs(SETTING_TEXT ${paragraphs})
-typing_paragraphs("${build_report}" paragraphs)
-wrap_paragraphs(TYPING_TEXT ${paragraphs})
-text_paragraphs(${NAME} "${build_report}" paragraphs)
-wrap_paragraphs(TEXT_TEXT ${paragraphs})
-pronunciation_section(${NAME} "${key_file}" PRONUNCIATION_SECTION)
-license_paragraphs(${info_file} "${license_files}" "${license_sentence}" paragraphs)
-wrap_paragraphs(LICENSE_TEXT ${paragraphs})
-configure_file("${CMAKE_CURRENT_LIST_DIR}/pack-README.txt" "${work}/README.txt" @ONLY)
-file(READ "${work}/README.txt" readme)
-write_windows_text("${stage}/README.txt" "${readme}")
+file(GLOB license_files RELATIVE "${stage}" "${stage}/*.txt")
+list(REMOVE_ITEM license_files README.txt)
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}" --format=zip "Wordquill-${NAME}"
                 WORKING_DIRECTORY "${work}" RESULT_VARIABLE status ERROR_VARIABLE error)
@@ -185,7 +163,21 @@ foreach(file IN LISTS wanted)
     message(FATAL_ERROR "${NAME}: ${zip} lacks ${file}; it holds:\n${listing}")
   endif()
 endforeach()
-# The files for users to read read right in Notepad.
+# The files for users to read read right in Notepad: every line ending in CR
+# LF, and ASCII unless it opens with the UTF-8 byte-order mark (Notepad would
+# take other bytes for the ANSI code page).
+function(check_windows_text file)
+  # The bytes as they are (file(READ) as text would drop the CRs), each as
+  # two hex digits and a space.
+  file(READ "${file}" bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  if(bytes MATCHES "(^|([1-9a-f][0-9a-f]|0[0-9a-ce-f]) )0a ")
+    message(FATAL_ERROR "${file} has a line that does not end in CR LF")
+  endif()
+  if(NOT bytes MATCHES "^ef bb bf " AND bytes MATCHES "(^| )([89a-f][0-9a-f]|0[0-8bcef]|1[0-9a-f]|7f) ")
+    message(FATAL_ERROR "${file} is not ASCII, yet has no UTF-8 byte-order mark")
+  endif()
+endfunction()
 foreach(file README.txt ${license_files})
   check_windows_text("${stage}/${file}")
 endforeach()

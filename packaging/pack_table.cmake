@@ -2,7 +2,9 @@
 # on, the languages (languages.tsv) and the code pages (code_pages.tsv), all
 # three from the list's folder. Included by the build (packs.cmake,
 # tests/windows) and by the scripts run from it (make_pack.cmake,
-# pack_readme.cmake, check_pack_list.cmake).
+# check_pack_list.cmake). wordquill-words has languages.tsv and
+# code_pages.tsv compiled in (tools/wordquill-words/pack/), and the table of
+# the packs is its make-packs-doc's.
 #
 #   read_packs(TABLE)
 # sets PACKS to the pack names in the list's order and, for each pack NAME and
@@ -171,24 +173,6 @@ function(derive_pack name)
     list(APPEND options --irregular-forms "${PACK_wordnet_SOURCE}")
   endif()
   set(PACK_${name}_BUILD_OPTIONS "${options}" PARENT_SCOPE)
-endfunction()
-
-# What the pack needs of Windows, in a few words, for the tables of packs:
-# "Polish (Poland), or another Central European language".
-function(pack_setting_summary name out)
-  set(code_page ${PACK_${name}_CODE_PAGE})
-  if(code_page STREQUAL "utf-8")
-    set(${out} "\"Beta: Use Unicode UTF-8 for worldwide language support\" ticked" PARENT_SCOPE)
-    return()
-  endif()
-  set(text "${PACK_${name}_SETTING}")
-  set(others "${CODE_PAGE_${code_page}_OTHERS}")
-  if(text STREQUAL "-")
-    set(text "${others}")
-  elseif(NOT others STREQUAL "-")
-    string(APPEND text ", or ${others}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # Where the tests build the packs (each a CTest fixture named pack_NAME), so

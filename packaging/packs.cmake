@@ -1,7 +1,8 @@
 # The dictionary packs of packs.tsv, one ZIP each beside the program's own:
 #   cmake --build build/windows --target packs
 # writes build/windows/packs/Wordquill-VERSION-NAME.zip, all of them side by
-# side (-j), and packs.md, the table of them all, with the totals; the target
+# side (-j), and packs.md, the table of them all, with the totals (and
+# pack_figures.tsv, the figures it is made from); the target
 # pack-NAME makes one alone. Each is built by the packaged wordquill-words.exe
 # under Wine, as the program's own ZIP is: the very tool and code-page
 # conversion users get, needing no native build beside this one. The sources
@@ -21,9 +22,7 @@ option(WORDQUILL_TEST_ALL_PACKS "Build and check every dictionary pack as a test
 
 set(packs_folder ${CMAKE_BINARY_DIR}/packs)
 set(pack_scripts ${pack_tables} ${CMAKE_CURRENT_LIST_DIR}/pack_table.cmake
-    ${PROJECT_SOURCE_DIR}/cmake/table.cmake ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/pack_license.cmake ${CMAKE_CURRENT_LIST_DIR}/pack_notes.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/pack-README.txt)
+    ${PROJECT_SOURCE_DIR}/cmake/table.cmake ${CMAKE_CURRENT_LIST_DIR}/make_pack.cmake)
 # words_tool, the tool's command line, comes from CMakeLists.txt; it travels
 # as one argument.
 string(REPLACE ";" "$<SEMICOLON>" tool_argument "${words_tool}")
@@ -68,26 +67,33 @@ foreach(name IN LISTS PACKS)
   endif()
 endforeach()
 
-set(pack_readme ${CMAKE_COMMAND} -DTABLE=${pack_table} -DFIGURES=${packs_folder}
-    -DOUT=${packs_folder}/packs.md)
-set(pack_readme_script ${CMAKE_CURRENT_LIST_DIR}/pack_readme.cmake)
-add_custom_command(OUTPUT ${packs_folder}/packs.md
-  COMMAND ${pack_readme} -P ${pack_readme_script}
-  DEPENDS ${pack_zips} ${pack_readme_script} ${pack_scripts}
+# The table of the packs, docs/packs.md, by make-packs-doc
+# (tools/wordquill-words/pack/make_packs_doc.cpp): from the tables and the
+# figures of the packs (entries, sizes), which the packs target collects into
+# packs/pack_figures.tsv beside packs/packs.md.
+set(make_packs_doc ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:make-packs-doc>)
+set(packs_figures ${packs_folder}/pack_figures.tsv)
+add_custom_command(OUTPUT ${packs_folder}/packs.md ${packs_figures}
+  COMMAND ${make_packs_doc} figures ${CMAKE_CURRENT_LIST_DIR} ${packs_folder} ${packs_figures}
+  COMMAND ${make_packs_doc} doc ${CMAKE_CURRENT_LIST_DIR} ${packs_figures}
+          ${packs_folder}/packs.md
+  DEPENDS ${pack_zips} make-packs-doc ${pack_tables}
   COMMENT "Writing the table of the dictionary packs" VERBATIM)
 add_custom_target(packs DEPENDS ${packs_folder}/packs.md)
-# Writes docs/packs.md, the table of the packs with the dictionaries left out.
+# docs/packs.md and the figures it is made from (packaging/pack_figures.tsv)
+# from the latest build of the packs; packs_doc remakes docs/packs.md from
+# those committed figures alone, when only the tables changed. The test
+# packs_doc_current (tests/tools) holds docs/packs.md whole to them.
 set(packs_document ${PROJECT_SOURCE_DIR}/docs/packs.md)
 add_custom_target(packs_readme
-  COMMAND ${pack_readme} -DDOC=${packs_document} -P ${pack_readme_script}
+  COMMAND ${CMAKE_COMMAND} -E copy ${packs_figures} ${CMAKE_CURRENT_LIST_DIR}/pack_figures.tsv
+  COMMAND ${make_packs_doc} doc ${CMAKE_CURRENT_LIST_DIR}
+          ${CMAKE_CURRENT_LIST_DIR}/pack_figures.tsv ${packs_document}
   DEPENDS ${packs_folder}/packs.md VERBATIM)
-
-# docs/packs.md names every pack of the list, as the list describes it, and
-# every dictionary left out.
-add_test(NAME pack_table_in_readme
-         COMMAND ${CMAKE_COMMAND} -DTABLE=${pack_table} -DCHECK=${packs_document}
-                 -P ${pack_readme_script})
-set_tests_properties(pack_table_in_readme PROPERTIES TIMEOUT 30)
+add_custom_target(packs_doc
+  COMMAND ${make_packs_doc} doc ${CMAKE_CURRENT_LIST_DIR}
+          ${CMAKE_CURRENT_LIST_DIR}/pack_figures.tsv ${packs_document}
+  DEPENDS make-packs-doc VERBATIM)
 
 # The list against its tables and against Debian's FreeDict dictionaries.
 add_test(NAME pack_list

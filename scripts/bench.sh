@@ -5,6 +5,8 @@
 #   - core_bench (native, Google Benchmark): load and search,
 #   - keystroke_bench.exe (under Wine, in-process): keystrokes and the load,
 #   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory,
+#   - bench/long_meanings.sh (under Wine): what a user waits after selecting
+#     the longest meanings of every real pack,
 #   - the size of Wordquill.exe, stripped;
 # and the one-letter keystroke, start-up and memory on the largest packs'
 # dictionaries beside WordNet's (keystroke_bench.exe and startup_bench.exe
@@ -65,6 +67,8 @@ for pack in "${large_packs[@]}"; do
   wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordquill.exe" \
     "$build/$pack" "$build/empty" | tr -d '\r' >"$build/startup-$pack.md"
 done
+say "the longest meanings of every real pack under Wine (several minutes)"
+"$root/bench/long_meanings.sh" >"$build/long.md"
 say "the size of Wordquill.exe, stripped"
 i686-w64-mingw32-strip -o "$build/Wordquill-stripped.exe" "$build/windows/Wordquill.exe"
 program_bytes=$(stat -c %s "$build/Wordquill-stripped.exe")
@@ -77,7 +81,7 @@ goal=$(sed -n 's/^ *set(WORDQUILL_MAX_PROGRAM_BYTES \([0-9]*\)).*/\1/p' "$root/t
   echo "| Wordquill.exe, stripped | $program_bytes | <= $goal |"
   echo "SUMMARY|size: Wordquill.exe stripped, bytes|$program_bytes|<= $goal"
 } >"$build/size.md"
-parts=(core keystroke startup size)
+parts=(core keystroke startup long size)
 for pack in "${large_packs[@]}"; do parts+=("keystroke-$pack" "startup-$pack"); done
 for part in "${parts[@]}"; do
   grep -q '^|' "$build/$part.md" || { say "$part printed no table"; cat "$build/$part.md"; exit 1; }
@@ -167,6 +171,10 @@ wine_version=$(wine --version)
   echo
   large_table
   echo
+  echo "## Long meanings, Wordquill.exe as a process under Wine"
+  echo
+  section long
+  echo
   echo "## Size"
   echo
   section size
@@ -178,7 +186,7 @@ cp "$build/performance.md" "$report"
 echo
 summary
 echo
-for part in core keystroke startup size; do section "$part"; echo; done
+for part in core keystroke startup long size; do section "$part"; echo; done
 large_table
 echo
 say "wrote $report"

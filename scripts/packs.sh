@@ -21,7 +21,7 @@ status=0
 logged "$log" cmake --build "$build/windows" -j "$jobs" --target packs || status=$?
 ended=$(date +%s.%N)
 grep -E -- '^-- [a-z0-9-]+: [0-9]+ entries' "$log" | sed 's/^-- //' || true
-grep -E -- '^-- [0-9]+ packs \(' "$log" | sed 's/^-- //' || true
+grep -E -- '^[0-9]+ packs \(' "$log" || true
 say "the packs target took $(awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.0f", b - a }') s" \
     "with $jobs jobs; the ZIPs are in $build/windows/packs"
 exit "$status"

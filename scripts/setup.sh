@@ -27,16 +27,16 @@ native=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
 # The real dictionaries the tool is built and tested on (one FreeDict
 # dictionary of each code page that has one, for the native and the Windows
 # tool alike), and independent readers of them (WordNet's own browser wn, the
-# StarDict reader sdcv, and Unicode's own tables); the dictionaries of other
-# scripts whose romanisation ICU's transforms (uconv) implement too, which
-# the tests hold the tool's against. The packs' sources come from
-# packaging/packs.tsv.
+# StarDict reader sdcv, Unicode's own tables, and HTML's named characters as
+# Python's standard library lists them); the dictionaries of other scripts
+# whose romanisation ICU's transforms (uconv) implement too, which the tests
+# hold the tool's against. The packs' sources come from packaging/packs.tsv.
 sources=(wordnet-base wordnet dict-gcide dict-freedict-deu-eng dict-freedict-fra-eng
          dict-freedict-eng-pol dict-freedict-eng-rus dict-freedict-eng-fra dict-freedict-eng-ell
          dict-freedict-eng-tur dict-freedict-eng-ara dict-freedict-eng-lit dict-freedict-eng-jpn
          dict-freedict-eng-hin stardict-czech stardict-xmlittre sdcv unicode-data
-         dict-freedict-ell-eng dict-freedict-srp-eng dict-freedict-mkd-bul dict-freedict-san-deu
-         icu-devtools)
+         libpython3-stdlib dict-freedict-ell-eng dict-freedict-srp-eng dict-freedict-mkd-bul
+         dict-freedict-san-deu icu-devtools)
 # iconv (libc-bin) tells the test of the pack list which letters a code page
 # holds. Wine draws Japanese only with a CJK font, Arabic with DejaVu and
 # Hindi with a Devanagari font.

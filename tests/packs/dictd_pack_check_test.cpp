@@ -240,3 +240,48 @@ TEST_F(DictdPackCheck, AReportWithWindowsLineBreaksIsRead) {
 }
 
 }  // namespace
+
+// A line too long for the meaning box is held broken after a space, as a
+// build breaks it; a piece of it that differs is told as the source's line.
+class LongLinePackCheck : public PackCheckTest {
+  protected:
+    void SetUp() override {
+        PackCheckTest::SetUp();
+        writeDictd(source("long"),
+                   {{"00-database-utf8", ""},
+                    {"long", "long <adj>\n " + first_ + " " + second_ + "\n and short\n"}},
+                   true);
+        build({"--dictd", source("long.index").string(), "--codepage", "1252"});
+    }
+    const std::string first_ = std::string(400, 'a') + ".";
+    const std::string second_ = std::string(300, 'b');
+};
+
+TEST_F(LongLinePackCheck, HoldsTheLineBroken) {
+    SourceCheck result = check();
+    EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
+    EXPECT_EQ(result.lines, 3u);
+    // The long line in two pieces.
+    EXPECT_EQ(result.comparison.linesCompared, 4u);
+}
+
+TEST_F(LongLinePackCheck, ALongLineLeftWholeFails) {
+    plant('l', first_ + " \r\n" + second_, first_ + " " + second_);
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("(key \"long\"), line 2"));
+}
+
+TEST_F(LongLinePackCheck, APieceChangedNamesTheSourceLineItComesFrom) {
+    plant('l', " \r\n" + second_ + "\r\n", " \r\n" + second_ + "x\r\n");
+    SourceCheck result = check();
+    ASSERT_THAT(
+        whatOf(result),
+        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    const Mismatch& mismatch = result.comparison.first[0];
+    EXPECT_THAT(mismatch.place, HasSubstr("(key \"long\"), line 2"));
+    EXPECT_EQ(mismatch.expected, second_);
+    EXPECT_EQ(mismatch.found, second_ + "x");
+}

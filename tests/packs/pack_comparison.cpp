@@ -1,9 +1,12 @@
 #include "tests/packs/pack_comparison.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "tests/packs/source_lines.h"
+#include "text/long_lines.h"
 
 namespace {
 
@@ -46,18 +49,42 @@ std::string_view firstLine(std::string_view text) {
     return text.substr(0, text.find("\r\n"));
 }
 
+// The lines a pack holds for an expected meaning: each of its lines broken
+// where a build breaks long lines (text/long_lines.h), with the expected line
+// that each piece comes from.
+struct ShownLines {
+    std::vector<std::string> lines;
+    std::vector<std::size_t> origin;
+};
+
+ShownLines shownLines(std::string_view meaning) {
+    ShownLines shown;
+    std::vector<std::string_view> expected = splitLines(meaning);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        std::string line(expected[i]);
+        breakLongLines(line);
+        for (std::string_view piece : splitLines(line)) {
+            shown.lines.emplace_back(piece);
+            shown.origin.push_back(i);
+        }
+    }
+    return shown;
+}
+
 // The first line where the two meanings part, and how.
 void compareMeaning(const ExpectedPackWord& word, std::string_view found,
                     const ExplainLine& explain, Comparison& comparison, Recorder& recorder) {
-    std::vector<std::string_view> expected = splitLines(word.meaning);
-    if (found == word.meaning) {
-        comparison.linesCompared += expected.size();
+    if (found == word.meaning && longestLineBytes(found) <= kMostLineBytes) {
+        comparison.linesCompared += splitLines(found).size();
         return;
     }
+    ShownLines shown = shownLines(word.meaning);
+    const std::vector<std::string>& expected = shown.lines;
     std::vector<std::string_view> lines = splitLines(found);
     std::size_t at = 0;
     while (at < expected.size() && at < lines.size() && expected[at] == lines[at]) ++at;
     comparison.linesCompared += at;
+    if (at == expected.size() && at == lines.size()) return;
     bool dropped =
         at < expected.size() &&
         (at == lines.size() || (at + 1 < expected.size() && expected[at + 1] == lines[at]));
@@ -71,7 +98,7 @@ void compareMeaning(const ExpectedPackWord& word, std::string_view found,
     Mismatch* mismatch = recorder.add(what, word.word);
     if (mismatch == nullptr) return;
     if (at < expected.size()) {
-        setOrigin(*mismatch, explain(word, at));
+        setOrigin(*mismatch, explain(word, shown.origin[at]));
         if (!added) setExpected(*mismatch, expected[at]);
     }
     if (at < lines.size() && !dropped) setFound(*mismatch, lines[at]);

@@ -61,6 +61,53 @@ TEST_F(IrregularForms, LeadFromEachFormToTheMeaningOfItsBase) {
                        "bien"}});
 }
 
+// A list of one's own, as WordNet's never are: each form is typed and
+// written as a source's headword would be ("#" as "No.", a control byte as a
+// space, in lower case), a base is found as the headword it names, a form
+// that does not begin with a to z is passed over and counted, and a base
+// named twice for one form, or a form that is its base, adds nothing.
+TEST_F(IrregularForms, OfAListOfOnesOwnAreWrittenAsHeadwordsAre) {
+    writeBytes(folder_ / "list.tsv",
+               "apple\tfruit\napp#le\tpomme\nlife\tvie\ngoose\toie\nfind\ttrouver\n"
+               "found\tfonder\ngo\taller\nbe\x07ll\tcloche\n");
+    writeBytes(folder_ / "own" / "noun.exc", std::string("app#les app#le\n"
+                                                         "APPLES apple\n"
+                                                         "ap\x01pl\x1B[2Jes apple\n"
+                                                         "9lives life\n"
+                                                         "\xCE\xB1lives life\n"
+                                                         "geese goose goose\n"
+                                                         "geese goose\n"
+                                                         "bells be\x07ll\n") +
+                                                 std::string("li\0ves life\n", 12));
+    writeBytes(folder_ / "own" / "verb.exc", "found find find\nGo go\n");
+    ToolRun run =
+        runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                 (folder_ / "words").string(), "--irregular-forms", (folder_ / "own").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("gave 6 irregular forms of WordNet's exception lists in"));
+    EXPECT_THAT(run.out, HasSubstr("named in the meaning of 1 headwords what they are a form of"));
+    EXPECT_THAT(run.out, HasSubstr("passed over 2 forms that do not begin with a to z\n"));
+    // One in the word list's headword, two in the form and its phrase.
+    EXPECT_THAT(run.out, HasSubstr("replaced 3 \"#\" by \"No.\"\n"));
+    // The bell in the phrase "plural of be\x07ll"; the word list's own was
+    // replaced as it was read.
+    EXPECT_THAT(run.out, HasSubstr("replaced 1 control bytes in meanings by spaces"));
+    expectBuiltWords(folder_ / "words", {{"apple", "fruit"},
+                                         {"appNo.le", "pomme"},
+                                         {"life", "vie"},
+                                         {"goose", "oie"},
+                                         {"find", "trouver"},
+                                         {"go", "aller"},
+                                         {"found", "fonder\r\nAlso: form of the verb find"},
+                                         {"appNo.les", "plural of appNo.le\r\npomme"},
+                                         {"apples", "plural of apple\r\nfruit"},
+                                         {"ap pl [2jes", "plural of apple\r\nfruit"},
+                                         {"li ves", "plural of life\r\nvie"},
+                                         {"geese", "plural of goose\r\noie"},
+                                         {"be ll", "cloche"},
+                                         {"bells", "plural of be ll\r\ncloche"}});
+}
+
 TEST_F(IrregularForms, NeedAFolderWithExceptionLists) {
     writeBytes(folder_ / "list.tsv", kEnglishFrench);
     fs::create_directories(folder_ / "empty");
@@ -76,6 +123,17 @@ TEST_F(IrregularForms, NeedAFolderWithExceptionLists) {
                    (folder_ / "words").string(), "--irregular-forms", (folder_ / "bad").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("verb.exc line 2: not a form followed by its base words"));
+
+    // A list that is there but no file is refused, though another list is
+    // there to read.
+    writeBytes(folder_ / "folder" / "verb.exc", "went go\n");
+    fs::create_directories(folder_ / "folder" / "noun.exc");
+    run =
+        runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                 (folder_ / "words").string(), "--irregular-forms", (folder_ / "folder").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("noun.exc: is a folder, not a file"));
+    EXPECT_FALSE(fs::exists(folder_ / "words"));
 }
 
 // A form made of two bases of 9 MB each would be an entry of 18 MB: past the

@@ -76,6 +76,13 @@ TEST_F(BuildTsv, ConvertsIntoTheCodePageAsked) {
     expectBuiltWords(folder_ / "words", {{"zhe", "\xC6"}});
 }
 
+// text n times over.
+std::string repeated(const std::string& text, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += text;
+    return out;
+}
+
 // A word list, the code page it is built for, what the words folder must hold
 // and lines the report must have.
 struct FaithfulCase {
@@ -104,6 +111,23 @@ TEST_P(BuildTsvFaithfully, WritesWhatTheSourceSays) {
 }
 
 const FaithfulCase kFaithfulCases[] = {
+    // A line the meaning box would be slow to wrap is broken after a space,
+    // by its bytes as written: 260 "\xC3\xA9" are 520 bytes in UTF-8, 260 in 1252.
+    {"ALongLineBrokenAfterASpace",
+     "long\t" + std::string(300, 'a') + " " + std::string(300, 'b') + "\\nshort\n",
+     "1252",
+     {{"long", std::string(300, 'a') + " \r\n" + std::string(300, 'b') + "\r\nshort"}},
+     {"broke lines of meanings longer than 512 bytes after a space 1 times"}},
+    {"ALongLineAsWrittenInUtf8",
+     "long\t" + repeated("\xC3\xA9", 260) + " " + std::string(240, 'x'),
+     "utf-8",
+     {{"long", repeated("\xC3\xA9", 260) + " \r\n" + std::string(240, 'x')}},
+     {"after a space 1 times"}},
+    {"ALineWithinTheBoundAsWrittenIn1252",
+     "long\t" + repeated("\xC3\xA9", 260) + " " + std::string(240, 'x'),
+     "1252",
+     {{"long", std::string(260, '\xE9') + " " + std::string(240, 'x')}},
+     {"after a space 0 times"}},
     {"RepeatedMeaningWithAnEmptyLine",
      "foo\tone\\n\\ntwo\nfoo\tone\\n\\ntwo\nfoo\tthree\nfoo\tone\\n\\ntwo\n",
      "1252",
@@ -290,6 +314,10 @@ TEST_F(BuildTsv, WritesTheKeyToTheXsampaItWrote) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "key.txt"));
     EXPECT_EQ(readBytes(folder_ / "key.txt"), "");
+    // Written beside its name, then put in place of the last key: nothing
+    // else stays.
+    for (const auto& [name, bytes] : listFolder(folder_))
+        EXPECT_THAT(name, Not(EndsWith(".wordquill-part")));
 }
 
 // A pronunciation that code page 1252 cannot hold whole is recognised as one

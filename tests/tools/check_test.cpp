@@ -11,6 +11,7 @@
 
 #include "store/load_limits.h"
 #include "tests/tools/tool_test_support.h"
+#include "text/long_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,35 @@ void writeEmptyWordFiles(const fs::path& words, char except = 0) {
     }
 }
 
+// bytes bytes of text in lines of lineBytes, each but the last ending in CR LF.
+std::string linesOf(std::size_t lineBytes, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) {
+        text += std::string(lineBytes, 'x');
+        if (text.size() + 2 < bytes) text += "\r\n";
+    }
+    text.resize(bytes, 'x');
+    return text;
+}
+
 class Check : public ToolTest, public testing::WithParamInterface<CheckCase> {};
+
+// At the bounds, or with its lines ended by CR LF, a meaning is not told of;
+// a lone line feed ends no line in the meaning box.
+TEST_F(ToolTest, CheckTellsOfNoMeaningAtTheBoundsOfWhatIsSlowToShow) {
+    writeEmptyWordFiles(folder_ / "words", 'l');
+    std::string atBounds = "la#" + std::string(kSlowLineBytes, 'x') + "#lb#" +
+                           linesOf(kSlowLineBytes, kSlowMeaningBytes) + "#lc#" +
+                           std::string(2000, 'x') + "\r\n" + std::string(2000, 'x') + "#";
+    writeBytes(folder_ / "words" / "l.txt",
+               atBounds + "ld#" + std::string(1000, 'x') + "\n" + std::string(1048, 'x') + "#");
+    ToolRun run = runTool({"check", (folder_ / "words").string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("l.txt: 4 entries, ok\n  record 4: the meaning of \"ld\" has a "
+                                   "line of 2049 bytes: the program is busy"));
+    EXPECT_EQ(run.out.find("busy"), run.out.rfind("busy")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("check: ok: 4 words"));
+}
 
 TEST_P(Check, NamesEachProblem) {
     const CheckCase& c = GetParam();
@@ -80,7 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
         // And the meaning box a meaning.
         CheckCase{"NulInAMeaning", 'n', std::string("na#1#null#a\0b#", 14), 1,
                   "  record 2: the meaning of \"null\" holds a NUL byte: the meaning box shows it "
-                  "cut short there"}),
+                  "cut short there"},
+        // Meanings slow to show are told of, and pass.
+        CheckCase{"ALineSlowToWrap", 'l', "la#1#long#" + std::string(2049, 'x') + "#", 0,
+                  "  record 2: the meaning of \"long\" has a line of 2049 bytes: the program is "
+                  "busy for a while after it is selected, most under Wine"},
+        CheckCase{"AMeaningSlowToLayOut", 'l', "large#" + linesOf(64, kSlowMeaningBytes + 1) + "#",
+                  0,
+                  "  record 1: the meaning of \"large\" holds 65537 bytes: the program is busy "
+                  "for a while"},
+        CheckCase{"ALongLineAtTheBoundOfAMeaning", 'l',
+                  "large#" + std::string(kSlowMeaningBytes, 'x') + "#", 0,
+                  "  record 1: the meaning of \"large\" has a line of 65536 bytes: the program is "
+                  "busy"},
+        CheckCase{"Both", 'l', "large#" + std::string(kSlowMeaningBytes + 1, 'x') + "#", 0,
+                  "  record 1: the meaning of \"large\" has a line of 65537 bytes and holds "
+                  "65537 bytes: the program is busy"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 // What stands under the name m.txt, and what check says of it.

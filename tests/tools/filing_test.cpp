@@ -116,8 +116,18 @@ TEST(Filing, TakesControlBytesInAHeadwordForWhiteSpace) {
             << testing::PrintToString(raw);
 }
 
+// bytes bytes of "qqq" words on one line.
+std::string wordsOf(std::size_t bytes) {
+    std::string words;
+    words.reserve(bytes + 4);
+    while (words.size() < bytes) words += "qqq ";
+    words.resize(bytes);
+    return words;
+}
+
 // What is filed counts against the bound on one entry as it is written, each
-// "#" as "No.": an entry at the bound is filed, one a byte past it is not; and
+// "#" as "No." and its long lines broken: an entry at the bound is filed, one
+// a byte past it is not; and
 // so is a word whose entries are merged, the empty line between their
 // meanings counted too.
 TEST(Filing, HoldsEachEntryToTheBoundAsWritten) {
@@ -133,6 +143,10 @@ TEST(Filing, HoldsEachEntryToTheBoundAsWritten) {
         {"one entry at the bound", {"#" + std::string(kMaxEntryBytes - kWord - 3, 'q')}, ""},
         {"one entry past it",
          {"#" + std::string(kMaxEntryBytes - kWord - 2, 'q')},
+         "the entry \"quill\" takes more than 16 MiB as written"},
+        // The breaks put into a long line count too.
+        {"one entry at the bound before its long line is broken",
+         {wordsOf(kMaxEntryBytes - kWord)},
          "the entry \"quill\" takes more than 16 MiB as written"},
         {"merged at the bound",
          {std::string(kFirst, 'a'), std::string(kMaxEntryBytes - kWord - kSeparator - kFirst, 'b')},

@@ -173,6 +173,65 @@ std::vector<std::string> badList(const fs::path& dir) {
     return tsv(dir / "bad.tsv");
 }
 
+// The folder the test lays out around OUT, beside dir, where the source is
+// written: what a key named there does to it is held byte for byte.
+fs::path parentOf(const fs::path& dir) {
+    return dir.parent_path() / "parent";
+}
+
+// The good list, its key written to key.
+std::vector<std::string> goodListWithKey(const fs::path& dir, const fs::path& key) {
+    std::vector<std::string> args = goodList(dir);
+    args.insert(args.end(), {"--pronunciation-key", key.string()});
+    return args;
+}
+
+// The good list with its key in parent/words, the word folder OUT, as name.
+template <const char* name>
+std::vector<std::string> keyInOut(const fs::path& dir) {
+    return goodListWithKey(dir, parentOf(dir) / "words" / name);
+}
+
+constexpr char kWordFileA[] = "a.txt";
+// b.txt to Windows, a name of its own elsewhere.
+constexpr char kWordFileBInCapitals[] = "B.TXT";
+constexpr char kLockName[] = ".wordquill-lock";
+constexpr char kInsideTheWorkFolder[] = ".wordquill-build/new/key.txt";
+constexpr char kWorkFolder[] = ".wordquill-build";
+// A folder of the user's there (writeKnownWords).
+constexpr char kFolderOfTheUsers[] = "old";
+
+// A pronunciation of forty IPA symbols, each of its own X-SAMPA.
+constexpr char kFortySymbols[] =
+    "\xCE\xB8\xC9\xAA\xC5\x8B\xCA\x83\xC3\xA6\xCA\x92\xC3\xB0\xC9\x99\xCA\x8A\xC9\x91\xC9\x92\xC9"
+    "\x94\xC9\x9B\xC9\x9C\xCA\x8C\xC9\x90\xC9\xA8\xCA\x89\xC9\xAF\xC9\xA4\xC9\xB5\xC9\x98\xC9\xBE"
+    "\xC9\xB9\xC9\xBB\xCA\x8E\xC9\xB2\xC9\xB3\xC9\xAD\xC9\x96\xCA\x88\xC9\x9F\xC9\xA3\xCF\x87\xCA"
+    "\x81\xC4\xA7\xCA\x95\xC9\xA6\xCE\xB2\xC9\xB8";
+
+// A key that is there, read-only; made writable again once the build ends,
+// so that the test's folder can be removed on Windows too.
+std::vector<std::string> readOnlyKey(const fs::path& dir) {
+    const fs::path key = parentOf(dir) / "key.txt";
+    writeBytes(key, "an old key\n");
+    fs::permissions(key, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    return goodListWithKey(dir, key);
+}
+
+ToolRun runWithReadOnlyKey(const std::vector<std::string>& args, const fs::path& dir) {
+    ToolRun run = runToolProcess(args, dir / "runs");
+    fs::permissions(dir / "parent" / "key.txt", fs::perms::owner_write, fs::perm_options::add);
+    return run;
+}
+
+// A key of the user's beside OUT, which a build that fails or is stopped
+// leaves as it was.
+std::vector<std::string> keptKey(const fs::path& dir) {
+    const fs::path key = parentOf(dir) / "key.txt";
+    writeBytes(key, "the key of the last build\n");
+    return goodListWithKey(dir, key);
+}
+
 // The build's --out, its last argument.
 std::string outOf(const std::vector<std::string>& args) {
     return args.back();
@@ -447,6 +506,16 @@ const std::vector<HostileSource> kSources = {
          return wordnet(dir);
      },
      {"verb.exc: is a FIFO (a named pipe), not a file"}},
+    {"IrregularFormsListThatIsAFifo",
+     [](const fs::path& dir) {
+         writeBytes(dir / "list.tsv", "apple\tfruit\n");
+         writeBytes(dir / "own" / "verb.exc", "went go\n");
+         makeFifo(dir / "own" / "noun.exc");
+         std::vector<std::string> args = tsv(dir / "list.tsv");
+         args.insert(args.end(), {"--irregular-forms", (dir / "own").string()});
+         return args;
+     },
+     {"noun.exc: is a FIFO (a named pipe), not a file"}},
 #endif
 
     // Sources that give no word: building them would empty the words folder.
@@ -498,6 +567,36 @@ const std::vector<HostileSource> kSources = {
                   {"read 3 entries", "read it as UTF-16 big-endian text, by its byte-order mark",
                    "wrote 3 words"}},
                  kNotepadWords)),
+    // Exception lists of one's own for --irregular-forms: a form reaches a
+    // word file only as a headword would, or not at all.
+    alsoAsProgram(
+        building({"IrregularFormsHoldingAHashAControlByteAndADigit",
+                  [](const fs::path& dir) {
+                      writeBytes(dir / "list.tsv", "apple\tfruit\nlife\tliving\n");
+                      writeBytes(dir / "own" / "noun.exc",
+                                 std::string("app#les apple\nap\x1B[2Jps apple\n9lives life\n") +
+                                     std::string("li\0fes life\n", 11));
+                      std::vector<std::string> args = tsv(dir / "list.tsv");
+                      args.insert(args.end(), {"--irregular-forms", (dir / "own").string()});
+                      return args;
+                  },
+                  {"gave 3 irregular forms", "passed over 1 forms that do not begin with a to z",
+                   "replaced 1 \"#\" by \"No.\""}},
+                 {{"apple", "fruit"},
+                  {"life", "living"},
+                  {"appNo.les", "plural of apple\r\nfruit"},
+                  {"ap [2jps", "plural of apple\r\nfruit"},
+                  {"li fes", "plural of life\r\nliving"}})),
+    alsoAsProgram({"IrregularFormsListThatIsAFolder",
+                   [](const fs::path& dir) {
+                       writeBytes(dir / "list.tsv", "apple\tfruit\n");
+                       writeBytes(dir / "own" / "verb.exc", "went go\n");
+                       fs::create_directories(dir / "own" / "noun.exc");
+                       std::vector<std::string> args = tsv(dir / "list.tsv");
+                       args.insert(args.end(), {"--irregular-forms", (dir / "own").string()});
+                       return args;
+                   },
+                   {"noun.exc: is a folder, not a file"}}),
     alsoAsProgram({"WordListFromNotepadWithALineWithoutItsTab",
                    [](const fs::path& dir) {
                        writeBytes(dir / "notepad.tsv",
@@ -541,6 +640,16 @@ const std::vector<HostileSource> kSources = {
      },
      {"hashes.tsv: the entry \"hash\" takes more than 16 MiB as written (in code page 1252, "
       "each \"#\" as \"No.\")"}},
+    // A repair that makes each "e" of 1 KiB 100 KB: counted before it is
+    // made, and named, since it is the repair's doing, not the source's.
+    {"WordListRepairedPastTheEntryBound",
+     [](const fs::path& dir) {
+         writeBytes(dir / "list.tsv", "quill\t" + std::string(1024, 'e') + "\n");
+         std::vector<std::string> args = tsv(dir / "list.tsv");
+         args.insert(args.end(), {"--repair", "first:e>" + std::string(100'000, 'x')});
+         return args;
+     },
+     {"list.tsv: --repair \"first:e>xxxx", "...\" makes an entry longer than 16 MiB"}},
     {"DictdOfHashesTripledPastTheSourceBound",
      [](const fs::path& dir) {
          // 40 entries of 5 MiB are 200 MiB as read, 600 MiB as written.
@@ -619,12 +728,167 @@ const std::vector<HostileSource> kSources = {
     // A word list that is a.txt of the words folder itself.
     {"IntoTheSourcesOwnFolder",
      [](const fs::path& dir) { return tsv(dir.parent_path() / "parent" / "words" / "a.txt"); },
-     {"a.txt: is the source's own file", "words is left as it was"},
+     {"a.txt: is a file of the source and also the file a.txt that the build writes into ",
+      "; a build does not give one file two roles: build into another folder; ",
+      "words is left as it was"},
      [](const fs::path& parent) {
          writeKnownWords(parent / "words");
          writeBytes(parent / "words" / "a.txt", "apple\ta fruit\n");
          return (parent / "words").string();
      }},
+    // The pronunciation key, one more file the build writes: never one of
+    // its other files, and written whole before the word files are moved
+    // in, so that a key that cannot be written fails the build while OUT is
+    // as it was.
+    alsoAsProgram({"KeyIsAWordFileOfOut",
+                   keyInOut<kWordFileA>,
+                   {"a.txt: is the pronunciation key and also the file a.txt that the build "
+                    "writes into ",
+                    "write the key to another file; ", "words is left as it was"}}),
+    alsoAsProgram(
+        {"KeyIsTheNoticeOfOut",
+         [](const fs::path& dir) {
+             writeDictd(dir / "pen", {{"00-database-info", "made by a test\n"}, {"quill", "a pen"}},
+                        false);
+             return std::vector<std::string>{"--dictd", (dir / "pen.index").string(),
+                                             "--pronunciation-key",
+                                             (parentOf(dir) / "words" / "INFO.txt").string()};
+         },
+         {"INFO.txt: is the pronunciation key and also the file INFO.txt that the build writes "
+          "into ",
+          "words is left as it was"}}),
+    alsoAsProgram({"KeyIsAWordFileOfOutInCapitals",
+                   keyInOut<kWordFileBInCapitals>,
+                   {"B.TXT: is the pronunciation key and also the file b.txt that the build "
+                    "writes into ",
+                    "words is left as it was"}}),
+    alsoAsProgram({"KeyIsTheLockOfOut",
+                   keyInOut<kLockName>,
+                   {".wordquill-lock: is the pronunciation key and also the lock that the build "
+                    "holds on ",
+                    "words is left as it was"}}),
+    alsoAsProgram({"KeyInsideTheWorkFolder",
+                   keyInOut<kInsideTheWorkFolder>,
+                   {"key.txt: is the pronunciation key, and inside the build's own folder ",
+                    "words is left as it was"}}),
+    {"KeyIsTheWorkFolder",
+     keyInOut<kWorkFolder>,
+     {".wordquill-build: is the pronunciation key, and inside the build's own folder ",
+      "words is left as it was"}},
+    {"KeyIsAListOfIrregularForms",
+     [](const fs::path& dir) {
+         const fs::path forms = parentOf(dir) / "forms";
+         writeBytes(forms / "noun.exc", "geese goose\nbananas banana\n");
+         std::vector<std::string> args = goodListWithKey(dir, forms / "noun.exc");
+         args.insert(args.end(), {"--irregular-forms", forms.string()});
+         return args;
+     },
+     {"noun.exc: is a list of irregular forms that the build reads and also the pronunciation "
+      "key; ",
+      "words is left as it was"}},
+    {"KeyIsTheSourcesOwnFile",
+     [](const fs::path& dir) { return goodListWithKey(dir, dir / "new.tsv"); },
+     {"new.tsv: is a file of the source and also the pronunciation key; "}},
+    alsoAsProgram({"KeyIsAFolder",
+                   keyInOut<kFolderOfTheUsers>,
+                   {"old: is a folder, not a file; ", "words is left as it was"}}),
+    alsoAsProgram({"KeyInAFolderThatIsNotThere",
+                   [](const fs::path& dir) {
+                       return goodListWithKey(dir, parentOf(dir) / "missing" / "key.txt");
+                   },
+                   {"key.txt: cannot be written: its folder ", "missing is not there; ",
+                    "words is left as it was"}}),
+    alsoAsProgram({"KeyThatIsADevice",
+                   [](const fs::path& dir) {
+#ifdef _WIN32
+                       return goodListWithKey(dir, "NUL");
+#else
+                       return goodListWithKey(dir, "/dev/full");
+#endif
+                   },
+#ifdef _WIN32
+                   {"NUL: is a name Windows keeps for a device, not a file; "}}),
+#else
+                   {"/dev/full: is a device, not a file; "}}),
+#endif
+    // As the program users get, natively and for Windows.
+    {"KeyThatIsReadOnly",
+     readOnlyKey,
+     {"key.txt: is read-only, and the build does not write over it; ", "words is left as it was"},
+     nullptr,
+     runWithReadOnlyKey},
+    {"KeyWhosePartIsThere",
+     [](const fs::path& dir) {
+         writeBytes(parentOf(dir) / "key.txt.wordquill-part", "left by a killed build");
+         return goodListWithKey(dir, parentOf(dir) / "key.txt");
+     },
+     {"key.txt.wordquill-part: is there, where the key is written first", "remove it to write ",
+      "words is left as it was"}},
+    // Written, then the word files cannot be: the key stays as it was.
+    {"KeyKeptWhenTheWordFilesCannotBeWritten",
+     keptKey,
+     {"m.txt: is a folder, where the file m.txt is to be written; ", "words is left as it was"},
+     [](const fs::path& parent) {
+         writeKnownWords(parent / "words");
+         fs::create_directories(parent / "words" / "m.txt");
+         return (parent / "words").string();
+     }},
+    {"KeyKeptWhenStoppedWhileWriting",
+     keptKey,
+     {"stopped; ", "words is left as it was"},
+     nullptr,
+     runStoppedWhileWriting,
+     terminateStop().status},
+#ifndef _WIN32
+    // As a process: a key that blocked would hold the test no longer than a
+    // minute.
+    {"KeyThatIsAFifo",
+     [](const fs::path& dir) {
+         fs::create_directories(parentOf(dir));
+         EXPECT_EQ(mkfifo((parentOf(dir) / "key.fifo").c_str(), 0600), 0);
+         return goodListWithKey(dir, parentOf(dir) / "key.fifo");
+     },
+     {"key.fifo: is a FIFO (a named pipe), not a file; ", "words is left as it was"},
+     nullptr,
+     [](const std::vector<std::string>& args, const fs::path& dir) {
+         return runToolProcess(args, dir / "runs");
+     }},
+    // A key that cannot be written whole, as on a full disk: each file the
+    // build writes may hold no more than 200 bytes, and the key needs more.
+    {"KeyThatCannotBeWrittenWhole",
+     [](const fs::path& dir) {
+         writeBytes(dir / "ipa.tsv", "thing\tthing /" + std::string(kFortySymbols) + "/\n");
+         writeBytes(parentOf(dir) / "key.txt", "the key of the last build\n");
+         return std::vector<std::string>{"--tsv", (dir / "ipa.tsv").string(), "--pronunciation-key",
+                                         (parentOf(dir) / "key.txt").string()};
+     },
+     {"key.txt: cannot be written: File too large; ", "words is left as it was"},
+     nullptr,
+     [](const std::vector<std::string>& args, const fs::path& dir) {
+         // A signal ignored stays so through exec: the write fails, rather
+         // than the signal ending the build.
+         std::vector<std::string> command = {
+             "sh", "-c", "trap '' XFSZ; exec prlimit --fsize=700 \"$0\" \"$@\"", toolProgram()};
+         command.insert(command.end(), args.begin(), args.end());
+         return runProgram(command, dir / "runs");
+     }},
+    {"KeyThatIsALinkToAWordFile",
+     [](const fs::path& dir) {
+         fs::create_directories(parentOf(dir));
+         fs::create_symlink("words/a.txt", parentOf(dir) / "key.txt");
+         return goodListWithKey(dir, parentOf(dir) / "key.txt");
+     },
+     {"key.txt: is a link, which the key is not written through; ", "words is left as it was"}},
+    {"KeyThatIsAHardLinkOfAWordFile",
+     [](const fs::path& dir) {
+         writeKnownWords(parentOf(dir) / "words");
+         fs::create_hard_link(parentOf(dir) / "words" / "a.txt", parentOf(dir) / "key.txt");
+         return goodListWithKey(dir, parentOf(dir) / "key.txt");
+     },
+     {"key.txt: is the pronunciation key and also the file a.txt that the build writes into ",
+      "words is left as it was"},
+     [](const fs::path& parent) { return (parent / "words").string(); }},
+#endif
     {"WindowsDeviceNameAsOut",
      goodList,
      {"NUL.txt is a name Windows keeps for a device"},

@@ -164,8 +164,10 @@ TEST_F(OutputFolder, ABuildNeverWritesOverItsSource) {
     for (const fs::path& list : {words / "a.txt", folder_ / "old.tsv"}) {
         ToolRun run = runTool({"build", "--tsv", list.string(), "--out", words.string()});
         EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_THAT(run.err, HasSubstr(": is the source's own file " + list.string() +
-                                       ", which the build would write over"));
+        EXPECT_THAT(run.err,
+                    HasSubstr(list.string() + ": is a file of the source and also the file "));
+        EXPECT_THAT(run.err, HasSubstr("; a build does not give one file two roles: build into "
+                                       "another folder; "));
         EXPECT_THAT(run.err, HasSubstr("is left as it was"));
         EXPECT_EQ(listFolder(folder_), before);
     }

@@ -48,11 +48,21 @@ TEST(Repairs, AreReadAsWhereFromAndTo) {
     }
 }
 
-Repair repairOf(const char* text) {
+Repair repairOf(const std::string& text) {
     Repair repair;
     std::string problem;
     EXPECT_TRUE(parseRepair(text, repair, problem)) << problem;
     return repair;
+}
+
+// How many times each repair was made in entries, which all stay within the
+// bounds.
+std::vector<std::size_t> repairsMade(const std::vector<Repair>& repairs,
+                                     std::vector<SourceEntry>& entries) {
+    std::vector<std::size_t> made;
+    std::string problem;
+    EXPECT_TRUE(applyRepairs(repairs, entries, made, problem)) << problem;
+    return made;
 }
 
 TEST(Repairs, MendTheirPartOfEachEntryButNoPronunciation) {
@@ -67,7 +77,7 @@ TEST(Repairs, MendTheirPartOfEachEntryButNoPronunciation) {
     std::vector<Repair> repairs = {repairOf("rest:\xC3\xB4>\xC5\x91"),
                                    repairOf("first:(\xC3\xBDng.)>(\xC4\xB0ng.)"),
                                    repairOf("first:\xC3\xB4>o")};
-    EXPECT_THAT(applyRepairs(repairs, entries), ElementsAre(4u, 1u, 5u));
+    EXPECT_THAT(repairsMade(repairs, entries), ElementsAre(4u, 1u, 5u));
     // The lines after the first: every "ô" but the pronunciation's, the
     // empty line kept.
     EXPECT_EQ(entries[0].meaning,
@@ -86,11 +96,51 @@ TEST(Repairs, MendMarkupThatHidesAPronunciation) {
                                          "aktualny /\xCB\x8C"
                                          "aktu<sup>w</sup>al/ <adj>\r\nx <sup>w</sup>",
                                          {}}};
-    EXPECT_THAT(applyRepairs({repairOf("first:<sup>w</sup>>\xCA\xB7")}, entries), ElementsAre(1u));
+    EXPECT_THAT(repairsMade({repairOf("first:<sup>w</sup>>\xCA\xB7")}, entries), ElementsAre(1u));
     EXPECT_EQ(entries[0].meaning,
               "aktualny /\xCB\x8C"
               "aktu\xCA\xB7"
               "al/ <adj>\r\nx <sup>w</sup>");
+}
+
+// A repair that lengthens text is counted before it is made: an entry of
+// 1,024 bytes of headword and 1,024 "e" grown to exactly 16 MiB is made, a
+// byte more is not, and the message names the repair, not the source.
+TEST(Repairs, GrowAnEntryUpToTheBoundOnOneEntry) {
+    const std::vector<SourceEntry> entries = {{std::string(1024, 'q'), std::string(1024, 'e'), {}}};
+    for (std::size_t to : {std::size_t{16383}, std::size_t{16384}}) {
+        std::vector<SourceEntry> repaired = entries;
+        std::vector<std::size_t> made;
+        std::string problem;
+        bool fits =
+            applyRepairs({repairOf("first:e>" + std::string(to, 'x'))}, repaired, made, problem);
+        if (to == 16383) {
+            ASSERT_TRUE(fits) << problem;
+            EXPECT_THAT(made, ElementsAre(1024u));
+            EXPECT_EQ(repaired[0].word.size() + repaired[0].meaning.size(), std::size_t{16} << 20);
+            continue;
+        }
+        EXPECT_FALSE(fits);
+        EXPECT_EQ(problem, "--repair \"first:e>" + std::string(52, 'x') +
+                               "...\" makes an entry longer than 16 MiB");
+        // Counted, not made.
+        EXPECT_EQ(repaired[0].meaning, entries[0].meaning);
+    }
+}
+
+// The entries as repaired count against the bound on all of them, as they
+// did as read: 31 entries grown to 16 MiB each and 2 more pass 512 MiB.
+TEST(Repairs, GrowTheEntriesUpToTheBoundOnAllOfThem) {
+    std::vector<SourceEntry> entries;
+    for (int i = 0; i < 33; ++i)
+        entries.push_back({"q" + std::to_string(i), std::string(1024, 'e'), {}});
+    std::vector<std::size_t> made;
+    std::string problem;
+    EXPECT_FALSE(
+        applyRepairs({repairOf("rest:a>b"), repairOf("first:e>" + std::string(16000, 'x'))},
+                     entries, made, problem));
+    EXPECT_EQ(problem, "--repair \"first:e>" + std::string(52, 'x') +
+                           "...\" makes its entries take more than 512 MiB");
 }
 
 using BuildWithRepairs = ToolTest;

@@ -8,6 +8,8 @@
 
 #include "tests/tools/tool_test_support.h"
 #include "text/code_page.h"
+#include "text/long_lines.h"
+#include "text/replaced_text.h"
 
 namespace fs = std::filesystem;
 
@@ -142,9 +144,14 @@ TEST_P(StarDictSmoke, BuildsTheRealDictionaryAndAgreesWithSdcv) {
         std::string expected;
         convertText(conversion, sdcvText(dataDir, package.bookname, word.headword), expected);
         ASSERT_FALSE(expected.empty());
+        // Its long lines broken as a build breaks them, its lines ending in
+        // CR LF as the pack's: sdcv's bytes, line breaks put in.
+        std::string shown;
+        appendReplaced(expected, "\n", "\r\n", shown);
+        breakLongLines(shown);
         const Entry* found = findWord(word.typed);
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(linesOf(found->meaning), linesOf(expected));
+        EXPECT_EQ(linesOf(found->meaning), linesOf(shown));
     }
 #endif
 }

@@ -56,6 +56,28 @@ class BuildWords : public ToolTest {
     std::string out_;
 };
 
+// A key that cannot be put in place once the word files are (a folder is
+// made at its name while they are moved in): the build says so and that the
+// new word files are in place, and the key's part goes.
+TEST_F(BuildWords, TellsOfAKeyThatCannotBePutInPlaceOnceTheWordFilesAre) {
+    ASSERT_NO_FATAL_FAILURE(buildOld());
+    const fs::path key = folder_ / "key.txt";
+    std::vector<std::string> args = newBuild();
+    args.insert(args.end(), {"--pronunciation-key", key.string()});
+    ToolProcess build;
+    ASSERT_TRUE(startTool(build, args, folder_ / "runs", "swapped"));
+    writeBytes(key / "inside.txt", "a folder of the user's");
+    resumeTool(build);
+    ToolRun run = waitForTool(build);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_THAT(run.err, HasSubstr("key.txt: cannot be put in place: "));
+    EXPECT_THAT(run.err, HasSubstr("; it is left as it was, and "));
+    EXPECT_THAT(run.err, HasSubstr("words holds the new word files\n"));
+    expectBuiltWords(folder_ / "words", {{"apple", "a new fruit"}, {"zoo", "new animals"}});
+    EXPECT_EQ(readBytes(key / "inside.txt"), "a folder of the user's");
+    EXPECT_FALSE(fs::exists(folder_ / "key.txt.wordquill-part"));
+}
+
 using Stopped = std::tuple<Stop, const char*>;
 
 class StoppedBuild : public BuildWords, public testing::WithParamInterface<Stopped> {};

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 #include "text/control_bytes.h"
@@ -12,6 +14,7 @@
 #include "text/numbers.h"
 #include "text/path_text.h"
 #include "text/printable.h"
+#include "text/replaced_text.h"
 #include "text/utf16.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -367,6 +370,19 @@ TEST(Printable, ShowsASourcesBytesAsTextOfOneLine) {
     }
 }
 
+// countReplaced counts what appendReplaced replaces: left to right, what
+// was replaced never searched again, so a text that repeats itself counts
+// its occurrences apart.
+TEST(ReplacedText, IsCountedAsItIsReplaced) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"aaa", "aa"}, {"aaaa", "aa"}, {"abab", "ab"}, {"xyz", "a"}, {"", "a"}, {"e#e#", "#"}};
+    for (const auto& [text, from] : cases) {
+        std::string out;
+        EXPECT_EQ(countReplaced(text, from), appendReplaced(text, from, "xyz", out)) << text;
+    }
+    EXPECT_EQ(countReplaced("aaaaa", "aa"), 2u);
+}
+
 TEST(Utf8, TellsWellFormedTextFromAnyOtherBytes) {
     struct Case {
         std::string text;
@@ -383,6 +399,86 @@ TEST(Utf8, TellsWellFormedTextFromAnyOtherBytes) {
         {"\xF4\x90\x80\x80", false}  // past U+10FFFF
     };
     for (const Case& c : cases) EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.text;
+}
+
+// Each form of UTF-8 at its edges: a character is only ever read in its
+// shortest form, never a surrogate, never past U+10FFFF (RFC 3629). Each
+// sequence is read from a buffer of its exact size, so that a read past it is
+// caught by the sanitizers.
+TEST(Utf8, DecodesOnlyTheShortestFormOfEachCharacter) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        char32_t character;  // 0 where the bytes begin with no character
+    };
+    const Case cases[] = {
+        {"NUL", std::string(1, '\0'), U'\0'},
+        {"the last of one byte", "\x7F", 0x7F},
+        {"the first of two bytes", "\xC2\x80", 0x80},
+        {"the last of two bytes", "\xDF\xBF", 0x7FF},
+        {"the first of three bytes", "\xE0\xA0\x80", 0x800},
+        {"the last before the surrogates", "\xED\x9F\xBF", 0xD7FF},
+        {"the first after the surrogates", "\xEE\x80\x80", 0xE000},
+        {"the last of three bytes", "\xEF\xBF\xBF", 0xFFFF},
+        {"the first of four bytes", "\xF0\x90\x80\x80", 0x10000},
+        {"the last character", "\xF4\x8F\xBF\xBF", 0x10FFFF},
+        // Overlong: a character written longer than it needs.
+        {"NUL in two bytes", "\xC0\x80", 0},
+        {"e acute in two bytes from C1", "\xC1\xA9", 0},
+        {"NUL in three bytes", "\xE0\x80\x80", 0},
+        {"e acute in three bytes", "\xE0\x83\xA9", 0},
+        {"U+07FF in three bytes", "\xE0\x9F\xBF", 0},
+        {"NUL in four bytes", "\xF0\x80\x80\x80", 0},
+        {"e acute in four bytes", "\xF0\x80\x83\xA9", 0},
+        {"U+FFFF in four bytes", "\xF0\x8F\xBF\xBF", 0},
+        {"slash in five bytes", "\xF8\x80\x80\x80\xAF", 0},
+        {"slash in six bytes", "\xFC\x80\x80\x80\x80\xAF", 0},
+        // Surrogates, alone or as a pair written as two characters (CESU-8).
+        {"the first surrogate", "\xED\xA0\x80", 0},
+        {"the last high surrogate", "\xED\xAF\xBF", 0},
+        {"the first low surrogate", "\xED\xB0\x80", 0},
+        {"the last surrogate", "\xED\xBF\xBF", 0},
+        {"a surrogate pair", "\xED\xA0\xBD\xED\xB8\x80", 0},
+        // Past U+10FFFF, and leads that begin no character.
+        {"U+110000", "\xF4\x90\x80\x80", 0},
+        {"U+13FFFF", "\xF4\xBF\xBF\xBF", 0},
+        {"lead F5", "\xF5\x80\x80\x80", 0},
+        {"lead F7", "\xF7\xBF\xBF\xBF", 0},
+        {"lead FE", "\xFE", 0},
+        {"lead FF", "\xFF", 0},
+        {"a lone continuation byte", "\x80", 0},
+        {"the last continuation byte", "\xBF", 0},
+        // Cut short, or a continuation that is none.
+        {"two bytes cut short", "\xC3", 0},
+        {"three bytes cut short", "\xE2\x82", 0},
+        {"four bytes cut short", "\xF0\x9F\x98", 0},
+        {"a second byte that is ASCII", "\xC3\x28", 0},
+        {"a third byte that is ASCII", "\xE2\x82\x28", 0},
+        {"a fourth byte that is a lead", "\xF0\x9F\x98\xC3", 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<char[]> exact(new char[c.bytes.size()]);
+        std::copy(c.bytes.begin(), c.bytes.end(), exact.get());
+        std::string_view bytes(exact.get(), c.bytes.size());
+        char32_t character = 0xFFFFFFFF;
+        std::size_t length = decodeUtf8(bytes, 0, character);
+        bool valid = c.character != 0 || c.bytes == std::string(1, '\0');
+        if (!valid) {
+            EXPECT_EQ(length, 0u) << c.name;
+            EXPECT_FALSE(isValidUtf8(bytes)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(length, c.bytes.size()) << c.name;
+        EXPECT_EQ(character, c.character) << c.name;
+        EXPECT_TRUE(isValidUtf8(bytes)) << c.name;
+        std::string written;
+        appendUtf8(c.character, written);
+        EXPECT_EQ(written, c.bytes) << c.name;
+        // Read where it stands in a text too.
+        std::string text = "a" + c.bytes + "b";
+        EXPECT_EQ(decodeUtf8(text, 1, character), c.bytes.size()) << c.name;
+        EXPECT_EQ(character, c.character) << c.name;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <unordered_map>
 
 #include "tests/tools/tool_test_support.h"
+#include "text/long_lines.h"
+#include "text/replaced_text.h"
 
 namespace fs = std::filesystem;
 
@@ -152,7 +154,16 @@ std::vector<std::string> numbered(const std::vector<std::string>& senses) {
 // Whether the meaning holds lines as its sense lines, all of them and in
 // order: the whole meaning or one of the parts an empty line separates
 // (entries merged with another of the same headword).
-bool holdsAsItsSenses(const std::string& meaning, const std::vector<std::string>& lines) {
+// meaning with the breaks that a build puts into long lines taken out again:
+// each CR LF after a space, which no line of WordNet's ends in.
+std::string withLongLinesJoined(const std::string& meaning) {
+    std::string joined;
+    appendReplaced(meaning, " \r\n", " ", joined);
+    return joined;
+}
+
+bool holdsAsItsSenses(const std::string& built, const std::vector<std::string>& lines) {
+    const std::string meaning = withLongLinesJoined(built);
     std::size_t start = 0;
     while (true) {
         std::size_t end = meaning.find("\r\n\r\n", start);
@@ -191,13 +202,18 @@ TEST_F(WordNetDatabase, EveryLemmaAndIrregularFormReadsAsWordNetHoldsIt) {
     ASSERT_TRUE(loadWords(folder_));
     std::unordered_map<std::string, const Entry*> built;
     std::size_t underscores = 0;
+    std::size_t longestLine = 0;
     for (const LetterList& list : wordStore) {
         for (const Entry& entry : list) {
             built[entry.word] = &entry;
             underscores += std::count(entry.meaning.begin(), entry.meaning.end(), '_');
+            longestLine = std::max(longestLine, longestLineBytes(entry.meaning));
         }
     }
     EXPECT_EQ(underscores, 0u);
+    // Every line of WordNet has spaces enough to be broken within the bound;
+    // its longest ones are twice as long.
+    EXPECT_LE(longestLine, kMostLineBytes);
 
     Database db;
     for (int part = 0; part < 4; ++part) readPart(part, db);
@@ -247,7 +263,8 @@ TEST_F(WordNetDatabase, EveryLemmaAndIrregularFormReadsAsWordNetHoldsIt) {
                     fail("irregular form not found", form, "");
                     continue;
                 }
-                std::vector<std::string> lines = linesOf(found->second->meaning);
+                std::vector<std::string> lines =
+                    linesOf(withLongLinesJoined(found->second->meaning));
                 bool named = false;
                 for (const std::string& kind : kParts[part].formKinds) {
                     std::string phrase = kind + spaced(base);

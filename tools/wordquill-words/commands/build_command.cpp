@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/build_command.h"
 #include "commands/build_help.h"
 #include "commands/build_options.h"
 #include "commands/build_report.h"
@@ -15,6 +16,8 @@
 #include "filing/repairs.h"
 #include "filing/romanised_headwords.h"
 #include "filing/xsampa.h"
+#include "output/build_roles.h"
+#include "output/key_file.h"
 #include "output/word_file_bytes.h"
 #include "output/word_folder.h"
 #include "sources/source.h"
@@ -23,19 +26,6 @@
 #include "text/printable.h"
 
 namespace {
-
-// The key goes to a file of its own, never over one the source was read from.
-bool keyMayBeWritten(const BuildOptions& options, const ReadSource& source, std::string& error) {
-    if (options.pronunciationKey.empty()) return true;
-    for (const std::filesystem::path& file : source.files) {
-        std::error_code code;
-        if (!std::filesystem::equivalent(file, options.pronunciationKey, code)) continue;
-        error = pathText(options.pronunciationKey) +
-                ": is a file of the source, which a build does not write over";
-        return false;
-    }
-    return true;
-}
 
 // The problem with a source that gives no word to write, and why it may be
 // so: writing 26 empty files would empty the words folder.
@@ -55,23 +45,47 @@ std::string noWordProblem(const BuildOptions& options, const FilingCounts& count
     return problem;
 }
 
+// The files a build of options reads and writes into folder, each in its
+// role (build_roles.h).
+BuildRoles rolesOf(const BuildOptions& options, const OutFolder& folder, const ReadSource& source,
+                   const std::vector<std::filesystem::path>& formLists) {
+    BuildRoles roles;
+    roles.out = folder.path;
+    for (int letter = 0; letter < kLetterCount; ++letter)
+        roles.outNames.push_back(wordFileName(letter));
+    if (!source.notice.empty()) roles.outNames.push_back(options.format->noticeFile);
+    roles.sourceFiles = source.files;
+    roles.formLists = formLists;
+    roles.key = options.pronunciationKey;
+    return roles;
+}
+
 // Reads the source, files its entries and writes the word files and the
-// source's notice into the folder, then the key to the X-SAMPA it wrote; on
+// source's notice into the folder, with the key to the X-SAMPA it wrote
+// (written before the word files are moved in, put in place after); on
 // failure sets error.
 bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folder,
            ReadSource& source, FilingCounts& counts, std::string& error) {
     std::vector<IrregularForm> forms;
+    std::vector<std::filesystem::path> formLists;
     if (!options.irregularForms.empty() &&
-        !readIrregularForms(options.irregularForms, forms, error))
+        !readIrregularForms(options.irregularForms, forms, formLists, error))
         return false;
     if (!options.format->read(options.source, source, error)) return false;
-    std::vector<std::size_t> repairsMade = applyRepairs(options.repairs, source.entries);
+    const std::string leftAsItWas = "; " + pathText(options.out) + " is left as it was";
+    // Before anything is written: which file is which.
+    if (!checkBuildRoles(rolesOf(options, folder, source, formLists), error)) {
+        error += leftAsItWas;
+        return false;
+    }
+    std::vector<std::size_t> repairsMade;
     const std::size_t entriesRead = source.entries.size();
     RomanisedCounts romanised;
-    romaniseHeadwords(options.romanisation, source.entries, romanised);
     Filing filing;
     std::string problem;
-    bool filed = fileSource(std::move(source.entries), conversion, filing, problem);
+    bool filed = applyRepairs(options.repairs, source.entries, repairsMade, problem);
+    if (filed) romaniseHeadwords(options.romanisation, source.entries, romanised);
+    filed = filed && fileSource(std::move(source.entries), conversion, filing, problem);
     filing.counts.repairsMade = std::move(repairsMade);
     filing.counts.romanised = romanised;
     filing.counts.sourceEntries = entriesRead;  // not the romanised words they became
@@ -85,8 +99,7 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         problem = noWordProblem(options, counts);
     }
     if (!filed) {
-        error = pathText(options.source) + ": " + problem + "; " + pathText(options.out) +
-                " is left as it was";
+        error = pathText(options.source) + ": " + problem + leftAsItWas;
         return false;
     }
     std::vector<TextFile> extras;
@@ -94,17 +107,24 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         extras.push_back({options.format->noticeFile, {}});
         convertText(conversion, source.notice, extras.back().text);
     }
-    if (!keyMayBeWritten(options, source, error) ||
-        !writeOutFolder(folder, filing.letters, extras, source.files, error))
+    if (!options.pronunciationKey.empty() &&
+        !writeKeyPart(folder.trail, options.pronunciationKey,
+                      xsampaKey(counts.pronunciations.symbolsUsed), error)) {
+        error += leftAsItWas;
         return false;
-    return options.pronunciationKey.empty() ||
-           writeTextFile(options.pronunciationKey, xsampaKey(counts.pronunciations.symbolsUsed),
-                         error);
+    }
+    return writeOutFolder(folder, filing.letters, extras, error) && placeKey(folder.trail, error);
 }
 
 }  // namespace
 
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    BuildOutcome outcome;
+    return runBuild(args, out, err, outcome);
+}
+
+int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             BuildOutcome& outcome) {
     if (wantsHelp(args)) {
         out << buildHelp();
         return kExitOk;
@@ -145,5 +165,7 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kExitFailed;
     }
     reportBuild(options, source, counts, conversion, out);
+    outcome = {std::move(options), std::move(counts), std::move(conversion),
+               !source.notice.empty()};
     return kExitOk;
 }

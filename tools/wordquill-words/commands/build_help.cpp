@@ -8,6 +8,7 @@
 #include "sources/source_limits.h"
 #include "store/load_limits.h"
 #include "text/lines.h"
+#include "text/long_lines.h"
 
 namespace {
 
@@ -77,7 +78,10 @@ const char kIrregularForms[] =
     "an entry of its own: what it is of each base and the base's\n"
     "meaning (\"went\": \"form of the verb go\", then go's), an\n"
     "empty line between bases; a form that is a headword ends its\n"
-    "meaning with \"Also: form of the verb find\". Both counted.\n";
+    "meaning with \"Also: form of the verb find\". Both counted.\n"
+    "A form is typed and written as a headword is (\"#\" as \"No.\",\n"
+    "a control byte as a space); one that does not then begin\n"
+    "with a to z is passed over, and counted.\n";
 
 const char kRepair[] =
     "mends a defect of the source's own text before filing: FROM\n"
@@ -88,7 +92,8 @@ const char kRepair[] =
     "language and the translations'. FROM and TO are UTF-8, the\n"
     "last \">\" ending FROM (\"rest:\xC3\xB4>\xC5\x91\" for a Hungarian source\n"
     "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
-    "the order given, each counted.\n";
+    "the order given, each counted. The entries as repaired keep\n"
+    "to the bounds on entries below.\n";
 
 const char kRomanise[] =
     "for a source whose headwords are written in another\n"
@@ -103,11 +108,15 @@ const char kRomanise[] =
     "or sanskrit (IAST); the marks of letters are folded.\n";
 
 const char kPronunciationKey[] =
-    "writes to FILE, once the word files are written, the key to\n"
-    "the X-SAMPA symbols the build wrote, one UTF-8 line each:\n"
-    "symbol TAB IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless\n"
-    "postalveolar fricative\"), a diacritic shown on a dotted\n"
-    "circle; FILE is empty when the build wrote none.\n";
+    "writes to FILE, with the word files, the key to the X-SAMPA\n"
+    "symbols the build wrote, one UTF-8 line each: symbol TAB\n"
+    "IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless postalveolar\n"
+    "fricative\"), a diacritic shown on a dotted circle; FILE is\n"
+    "empty when the build wrote none. It is written whole as\n"
+    "FILE.wordquill-part first, then put in place of FILE, which\n"
+    "must be a file of its own: not a file the build reads or\n"
+    "writes (a word file, its lock, its folder in OUT), nor a\n"
+    "link, a FIFO, a device, a folder or a read-only file.\n";
 
 const char kRules[] =
     "Headwords: white space at either end is dropped and inner runs of white space\n"
@@ -129,7 +138,10 @@ const char kRules[] =
     "there is left out, and counted. A \"#\" cannot stand in a word file: each one\n"
     "becomes \"No.\", counted; a control byte in a meaning (NUL, which the meaning\n"
     "box would stop at, ESC, ...; not tab) becomes a space, counted. Line breaks in\n"
-    "meanings are written as CR LF, the only line break the meaning box shows.\n"
+    "meanings are written as CR LF, the only line break the meaning box shows. A\n"
+    "line longer than 512 bytes, which the meaning box under Wine is slow to wrap,\n"
+    "is broken after a space into lines of at most 512 bytes, the space kept at\n"
+    "the end of its line (after a clause's end where one is near), counted.\n"
     "\n"
     "Pronunciations: bilingual dictionaries give them between slashes after the\n"
     "headword (\"water /\xCB\x88w\xC9\x94\xCB\x90t\xC9\x99/\"), some between double slashes\n"
@@ -198,6 +210,8 @@ std::string optionHelp(const std::string& name, std::string_view text) {
 }
 
 }  // namespace
+
+static_assert(kMostLineBytes == 512, "the help names the bound on a line");
 
 std::string buildHelp() {
     std::string help = kIntro;

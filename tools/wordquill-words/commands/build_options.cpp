@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <set>
 
 #include "text/path_text.h"
 
@@ -61,30 +62,35 @@ bool takeOption(const std::vector<std::string>& args, std::size_t& at, std::stri
     return true;
 }
 
+// What an option with an empty value lacks: "a folder" or "a file".
+std::string whatItNames(const std::string& name) {
+    const SourceFormat* format = findSourceFormat(name.substr(2));
+    bool folder = name == "--out" || name == "--irregular-forms" ||
+                  (format != nullptr && std::string(format->argument) == "DIR");
+    return folder ? "a folder" : "a file";
+}
+
 bool setOption(const std::string& name, const std::string& value, BuildOptions& options,
-               bool& haveOut, std::string& problem) {
-    if (name == "--out") {
-        if (haveOut) problem = "--out given twice";
-        options.out = pathFromText(value);
-        haveOut = true;
-    } else if (name == "--codepage") {
+               std::string& problem) {
+    if (name == "--codepage") {
         if (!parseCodePage(value, options.codePage))
             problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
-    } else if (name == "--pronunciation-key") {
-        if (!options.pronunciationKey.empty()) problem = "--pronunciation-key given twice";
-        options.pronunciationKey = pathFromText(value);
-        if (value.empty()) problem = "--pronunciation-key needs a file";
+    } else if (name == "--romanise") {
+        if (!romanisationNamed(value, options.romanisation))
+            problem = "--romanise takes " + romanisationChoices() + ", not '" + value + "'";
     } else if (name == "--repair") {
         Repair repair;
         if (parseRepair(value, repair, problem)) options.repairs.push_back(std::move(repair));
+    } else if (value.empty()) {
+        // An empty name is no file: the system would take it for the current folder, or
+        // fail with a message of its own.
+        problem = name + " needs " + whatItNames(name);
+    } else if (name == "--out") {
+        options.out = pathFromText(value);
+    } else if (name == "--pronunciation-key") {
+        options.pronunciationKey = pathFromText(value);
     } else if (name == "--irregular-forms") {
-        if (!options.irregularForms.empty()) problem = "--irregular-forms given twice";
         options.irregularForms = pathFromText(value);
-        if (value.empty()) problem = "--irregular-forms needs a folder";
-    } else if (name == "--romanise") {
-        if (options.romanisation != Romanisation::kNone) problem = "--romanise given twice";
-        if (!romanisationNamed(value, options.romanisation))
-            problem = "--romanise takes " + romanisationChoices() + ", not '" + value + "'";
     } else if (options.format != nullptr) {
         problem = "give one source only (" + sourceOptions(false) + ")";
     } else {
@@ -98,17 +104,22 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
 
 bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
                        std::ostream& err) {
-    bool haveOut = false;
+    // Each option but --repair is given once: of two, which one is meant?
+    std::set<std::string> given;
     std::string problem;
     for (std::size_t at = 0; at < args.size() && problem.empty(); ++at) {
         std::string name;
         std::string value;
-        if (takeOption(args, at, name, value, problem))
-            setOption(name, value, options, haveOut, problem);
+        if (!takeOption(args, at, name, value, problem)) break;
+        bool isSource = findSourceFormat(name.substr(2)) != nullptr;
+        if (name != "--repair" && !isSource && !given.insert(name).second)
+            problem = name + " given twice";
+        else
+            setOption(name, value, options, problem);
     }
     if (problem.empty() && options.format == nullptr)
         problem = "no source: give " + sourceOptions(true);
-    if (problem.empty() && (!haveOut || options.out.empty())) problem = "no --out folder";
+    if (problem.empty() && options.out.empty()) problem = "no --out folder";
     if (problem.empty()) return true;
     err << "wordquill-words build: " << problem << "\n";
     return false;

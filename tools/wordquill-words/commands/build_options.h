@@ -23,6 +23,8 @@ struct BuildOptions {
 
 // Reads build's arguments: one source, its option taken from
 // sourceFormats(), then --out, --codepage and the others build --help
-// names, each "--name value" or "--name=value". On a mistake writes it to err and returns false.
+// names, each "--name value" or "--name=value", each but --repair at most
+// once, and none with an empty value. On a mistake writes it to err and
+// returns false.
 bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
                        std::ostream& err);

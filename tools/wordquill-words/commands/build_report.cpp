@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "text/long_lines.h"
 #include "text/path_text.h"
 #include "text/printable.h"
 
@@ -94,12 +95,17 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
             << " an entry of their own (\"went\": \"form of the verb go\" and go's meaning), and "
                "named in the meaning of "
             << counts.irregularForms.named
-            << " headwords what they are a form of (\"Also: form of the verb find\")\n";
+            << " headwords what they are a form of (\"Also: form of the verb find\"), and "
+               "passed over "
+            << counts.irregularForms.notAToZ << " forms that do not begin with a to z\n";
     }
-    out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
-    out << "replaced " << counts.controlBytesReplaced
+    out << "replaced " << counts.hashesReplaced + counts.irregularForms.hashesReplaced
+        << " \"#\" by \"" << kHashReplacement << "\"\n";
+    out << "replaced " << counts.controlBytesReplaced + counts.irregularForms.controlBytesReplaced
         << " control bytes in meanings by spaces (NUL, ESC and the other bytes below 0x20 but "
            "tab and line breaks)\n";
+    out << "broke lines of meanings longer than " << kMostLineBytes << " bytes after a space "
+        << counts.longLinesBroken << " times, so that the meaning box shows them at once\n";
     if (!options.codePage.keepUtf8) {
         out << "wrote " << counts.pronunciations.inXsampa << " pronunciations in X-SAMPA that "
             << page << " cannot hold whole, and left " << counts.pronunciations.notIpa

@@ -13,6 +13,7 @@
 #include "sources/source_limits.h"
 #include "store/entry.h"
 #include "store/load_limits.h"
+#include "text/long_lines.h"
 #include "text/path_text.h"
 #include "text/printable.h"
 
@@ -33,8 +34,17 @@ const char kCheckHelp[] =
     "The program reads each file whole, and is sure to load the folder when each\n"
     "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
     "1 GiB: the bytes of their words and meanings and 128 bytes for each entry.\n"
-    "A file beyond that is not read; a folder beyond that fails the check.\n";
+    "A file beyond that is not read; a folder beyond that fails the check.\n"
+    "\n"
+    "It also tells of each meaning that keeps the program busy after its selection\n"
+    "(under Wine, a tenth of a second or more): one with a line of more than 2048\n"
+    "bytes, which the meaning box is slow to wrap, or of more than 64 KiB in all.\n"
+    "Such a meaning is still shown whole and does not fail the check; a build\n"
+    "breaks lines longer than 512 bytes after a space.\n";
 
+static_assert(kSlowLineBytes == 2048 && kSlowMeaningBytes == std::size_t{64} << 10 &&
+                  kMostLineBytes == 512,
+              "the help names what is slow to show");
 static_assert(kMostWordFileBytes == std::uint64_t{512} << 20 &&
                   kMostWordFolderCost == std::uint64_t{1} << 30 && kProgramEntryCost == 128,
               "the help names the bounds");
@@ -63,6 +73,14 @@ void reportFile(const WordFileCheck& check, std::ostream& out) {
     for (const WordFileCheck::Record& record : check.meaningsWithNul) {
         out << "  record " << record.number << ": the meaning of " << printableWord(record.word)
             << " holds a NUL byte: the meaning box shows it cut short there\n";
+    }
+    for (const WordFileCheck::SlowMeaning& slow : check.slowMeanings) {
+        out << "  record " << slow.number << ": the meaning of " << printableWord(slow.word);
+        if (slow.longestLine > kSlowLineBytes)
+            out << " has a line of " << slow.longestLine << " bytes";
+        if (slow.longestLine > kSlowLineBytes && slow.bytes > kSlowMeaningBytes) out << " and";
+        if (slow.bytes > kSlowMeaningBytes) out << " holds " << slow.bytes << " bytes";
+        out << ": the program is busy for a while after it is selected, most under Wine\n";
     }
     if (check.orderBroken) {
         out << "  order breaks at record " << check.breakAfter.number << ": "

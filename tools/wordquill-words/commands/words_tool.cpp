@@ -23,6 +23,7 @@ std::string usage() {
     }
     return text +
            "  check   tell whether the program will find every word of a words folder\n"
+           "  pack    make a dictionary pack: the word files and its README.txt\n"
            "\n"
            "'wordquill-words COMMAND --help' tells more. Exit status: 0 done, 1 failed,\n"
            "2 wrong command line.\n";
@@ -46,6 +47,7 @@ int runWordsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "build") return runBuild(rest, out, err);
     if (command == "check") return runCheck(rest, out, err);
+    if (command == "pack") return runPack(rest, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << usage();
         return kExitOk;

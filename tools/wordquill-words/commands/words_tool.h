@@ -16,6 +16,7 @@ int runWordsTool(const std::vector<std::string>& args, std::ostream& out, std::o
 // The subcommands, with the arguments after their name.
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // True when args asks for help.
 bool wantsHelp(const std::vector<std::string>& args);

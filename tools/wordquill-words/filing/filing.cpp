@@ -11,6 +11,7 @@
 #include "store/byte_order.h"
 #include "store/load_limits.h"
 #include "text/control_bytes.h"
+#include "text/long_lines.h"
 #include "text/normalisation.h"
 #include "text/printable.h"
 #include "text/replaced_text.h"
@@ -117,7 +118,7 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
     std::size_t written = 0;
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
-        Headword headword = normaliseHeadword(composedFor(conversion, raw.word));
+        Headword headword = headwordOf(conversion, raw.word);
         std::string meaning = std::move(raw.meaning);
         if (raw.synonymOf)
             meaning = sharedMeaningFor(headword, composedFor(conversion, *raw.synonymOf),
@@ -125,13 +126,11 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         meaning = meaningFor(headword, std::move(meaning));
         raw = SourceEntry{};
         writePronunciations(conversion, meaning, counts.pronunciations);
-        Entry entry;
-        convertText(conversion, headword.typed, entry.word);
-        convertText(conversion, meaning, entry.meaning);
-        replaceHashes(entry.word, counts.hashesReplaced);
-        replaceHashes(entry.meaning, counts.hashesReplaced);
-        // A NUL would cut the meaning short in the meaning box.
-        counts.controlBytesReplaced += replaceControlBytes(entry.meaning);
+        Entry entry{writtenWord(conversion, headword.typed, counts.hashesReplaced),
+                    writtenMeaning(conversion, meaning, counts.hashesReplaced,
+                                   counts.controlBytesReplaced)};
+        // Before the bounds, which count the line breaks too.
+        counts.longLinesBroken += breakLongLines(entry.meaning);
         int letter = entry.word.empty() ? -1 : letterIndex(entry.word[0]);
         if (letter < 0) {
             countSkipped(headword.typed, counts);
@@ -227,6 +226,27 @@ bool sortAndMerge(WordStore& letters, FilingCounts& counts, const Conversion& co
 }
 
 }  // namespace
+
+Headword headwordOf(const Conversion& conversion, std::string_view raw) {
+    return normaliseHeadword(composedFor(conversion, raw));
+}
+
+std::string writtenWord(Conversion& conversion, std::string_view typed,
+                        std::size_t& hashesReplaced) {
+    std::string word;
+    convertText(conversion, typed, word);
+    replaceHashes(word, hashesReplaced);
+    return word;
+}
+
+std::string writtenMeaning(Conversion& conversion, std::string_view meaning,
+                           std::size_t& hashesReplaced, std::size_t& controlBytesReplaced) {
+    std::string written;
+    convertText(conversion, meaning, written);
+    replaceHashes(written, hashesReplaced);
+    controlBytesReplaced += replaceControlBytes(written);
+    return written;
+}
 
 std::size_t skippedCount(const FilingCounts& counts) {
     std::size_t total = 0;

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "filing/headword.h"
 #include "filing/irregular_forms.h"
 #include "filing/pronunciation.h"
 #include "filing/romanised_headwords.h"
@@ -40,6 +42,7 @@ struct FilingCounts {
     std::size_t repeatsDropped = 0;            // merged meanings equal to one already there
     std::size_t hashesReplaced = 0;            // "#" bytes in words and meanings
     std::size_t controlBytesReplaced = 0;      // control bytes in meanings, by spaces
+    std::size_t longLinesBroken = 0;           // line breaks put into long lines of meanings
     PronunciationCounts pronunciations;        // those written in X-SAMPA
     std::set<std::string> foldedFirstLetters;  // headwords typed with a base letter first
     // A few of them, as typed and as spelled (in lower case): the first of each
@@ -51,6 +54,26 @@ struct FilingCounts {
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
     RomanisedCounts romanised;             // by romaniseHeadwords, when asked for
 };
+
+// The rules every headword and meaning a build writes goes through, whatever
+// gave it: a source's entries and the irregular forms alike.
+
+// raw as a headword is typed (normaliseHeadword), from its composed form
+// where the code page is not UTF-8, so that a letter written as a base letter
+// and a mark is folded and compared as the one letter it is.
+Headword headwordOf(const Conversion& conversion, std::string_view raw);
+
+// A headword's typed text as its entry's word: in the code page, each "#"
+// as kHashReplacement (counted in hashesReplaced). The entry goes to the
+// letter list of its first byte, and is skipped when that is not a to z.
+std::string writtenWord(Conversion& conversion, std::string_view typed,
+                        std::size_t& hashesReplaced);
+
+// A meaning as written: in the code page, each "#" as kHashReplacement and
+// each control byte as a space (a NUL would cut it short in the meaning box),
+// each counted.
+std::string writtenMeaning(Conversion& conversion, std::string_view meaning,
+                           std::size_t& hashesReplaced, std::size_t& controlBytesReplaced);
 
 // The number of distinct headwords skipped for any reason.
 std::size_t skippedCount(const FilingCounts& counts);

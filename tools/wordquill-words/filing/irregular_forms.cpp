@@ -4,8 +4,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "filing/filing.h"
 #include "sources/source_limits.h"
 #include "store/byte_order.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -20,28 +22,48 @@ Entry* entryOf(WordStore& letters, std::string_view word) {
     return found != list.end() && found->word == word ? &*found : nullptr;
 }
 
-// A form in the code page, with each base it leads to and what it is of it.
-struct FormBases {
-    std::string form;
-    std::vector<std::pair<std::string, std::string>> bases;  // base, phrase
+// One base of a form as written: its word, and the phrase that says what the
+// form is of it, with what the rules of a meaning replaced in the phrase.
+struct FormBase {
+    std::string base;
+    std::string phrase;
+    std::size_t hashes = 0;
+    std::size_t controlBytes = 0;
 };
 
+// A form as written, with each base it leads to.
+struct FormBases {
+    std::string form;
+    std::size_t hashes = 0;  // "#" replaced in the form
+    std::vector<FormBase> bases;
+};
+
+// The forms, each as a source's headword is written (filing.h), so that what
+// a list holds reaches a word file only as a headword would; bases too, to be
+// found as the headwords they name. A form that is its base is passed over,
+// and so is a base named twice for one form.
 std::vector<FormBases> groupByForm(const std::vector<IrregularForm>& forms,
                                    Conversion& conversion) {
     std::vector<FormBases> grouped;
     std::unordered_map<std::string, std::size_t> places;
     for (const IrregularForm& irregular : forms) {
-        std::string form;
-        std::string base;
-        std::string phrase;
-        convertText(conversion, irregular.form, form);
-        convertText(conversion, irregular.base, base);
-        convertText(conversion, irregular.phrase, phrase);
+        std::size_t formHashes = 0;
+        std::string form =
+            writtenWord(conversion, headwordOf(conversion, irregular.form).typed, formHashes);
+        FormBase base;
+        std::size_t baseHashes = 0;  // a base is only looked up, never written
+        base.base =
+            writtenWord(conversion, headwordOf(conversion, irregular.base).typed, baseHashes);
+        if (base.base == form) continue;
+        base.phrase = writtenMeaning(conversion, irregular.phrase, base.hashes, base.controlBytes);
         auto [place, isNew] = places.emplace(form, grouped.size());
-        if (isNew) grouped.push_back({form, {}});
-        std::vector<std::pair<std::string, std::string>>& bases = grouped[place->second].bases;
-        if (std::find(bases.begin(), bases.end(), std::make_pair(base, phrase)) == bases.end())
-            bases.emplace_back(std::move(base), std::move(phrase));
+        if (isNew) grouped.push_back({std::move(form), formHashes, {}});
+        std::vector<FormBase>& bases = grouped[place->second].bases;
+        auto same = [&](const FormBase& known) {
+            return known.base == base.base && known.phrase == base.phrase;
+        };
+        if (std::find_if(bases.begin(), bases.end(), same) == bases.end())
+            bases.push_back(std::move(base));
     }
     return grouped;
 }
@@ -56,7 +78,7 @@ std::size_t bytesOf(const WordStore& letters) {
 }
 
 bool failAt(const std::string& form, std::string& error) {
-    error = "the irregular form \"" + form + "\": " + error;
+    error = "the irregular form " + printableWord(form) + ": " + error;
     return false;
 }
 
@@ -78,13 +100,21 @@ bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& for
             named.emplace_back(headword, &form);
             continue;
         }
-        if (form.form.empty() || letterIndex(form.form[0]) < 0) continue;
+        // Filed as a headword is: under its first letter, or not at all.
+        if (form.form.empty() || letterIndex(form.form[0]) < 0) {
+            ++counts.notAToZ;
+            continue;
+        }
         Entry entry{form.form, {}};
-        for (const auto& [base, phrase] : form.bases) {
-            const Entry* baseEntry = entryOf(letters, base);
+        std::size_t hashes = form.hashes;
+        std::size_t controlBytes = 0;
+        for (const FormBase& base : form.bases) {
+            const Entry* baseEntry = entryOf(letters, base.base);
             if (baseEntry == nullptr) continue;
             if (!entry.meaning.empty()) entry.meaning += "\r\n\r\n";
-            entry.meaning += phrase + "\r\n" + baseEntry->meaning;
+            entry.meaning += base.phrase + "\r\n" + baseEntry->meaning;
+            hashes += base.hashes;
+            controlBytes += base.controlBytes;
             if (!spendMoreText(budget, 0, entry.word.size() + entry.meaning.size(), error))
                 return failAt(form.form, error);
         }
@@ -92,16 +122,20 @@ bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& for
         if (!spendEntry(budget, entry.word.size() + entry.meaning.size(), error))
             return failAt(form.form, error);
         added.push_back(std::move(entry));
+        counts.hashesReplaced += hashes;
+        counts.controlBytesReplaced += controlBytes;
     }
     for (const auto& [headword, form] : named) {
         bool any = false;
-        for (const auto& [base, phrase] : form->bases) {
-            if (entryOf(letters, base) == nullptr) continue;
-            std::string line = "\r\nAlso: " + phrase;
+        for (const FormBase& base : form->bases) {
+            if (entryOf(letters, base.base) == nullptr) continue;
+            std::string line = "\r\nAlso: " + base.phrase;
             std::size_t entrySoFar = headword->word.size() + headword->meaning.size() + line.size();
             if (!spendMoreText(budget, line.size(), entrySoFar, error))
                 return failAt(headword->word, error);
             headword->meaning += line;
+            counts.hashesReplaced += base.hashes;
+            counts.controlBytesReplaced += base.controlBytes;
             any = true;
         }
         counts.named += any;

@@ -30,7 +30,10 @@ bool parseRepair(std::string_view text, Repair& repair, std::string& problem);
 
 // Makes each repair, in their order, in every entry: each FROM found in its
 // place, left to right, becomes TO, except inside a pronunciation
-// (findPronunciation), whose letters are no language's. Returns how many
-// times each repair was made.
-std::vector<std::size_t> applyRepairs(const std::vector<Repair>& repairs,
-                                      std::vector<SourceEntry>& entries);
+// (findPronunciation), whose letters are no language's; made is set to how
+// many times each repair was made. The entries as repaired keep to the bounds
+// on entries of source_limits.h, counted before a repair makes its text:
+// past one, problem names the repair that takes them there, and false is
+// returned.
+bool applyRepairs(const std::vector<Repair>& repairs, std::vector<SourceEntry>& entries,
+                  std::vector<std::size_t>& made, std::string& problem);

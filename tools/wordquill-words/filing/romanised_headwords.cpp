@@ -109,6 +109,25 @@ bool isPhrase(std::string_view meaning) {
            second.find("interjection") != std::string_view::npos;
 }
 
+// Keeps word (typed, a space, spelled) as an example when it begins with a
+// letter no example begins with yet.
+void noteExample(const std::string& word,
+                 std::vector<std::pair<std::string, std::string>>& examples) {
+    if (examples.size() >= kRomanisedExamples) return;
+    for (const auto& [typed, spelled] : examples) {
+        if (typed[0] == word[0]) return;
+    }
+    std::size_t space = word.find(' ');
+    // The typed form holds no letter beyond ASCII; the spelling begins with one.
+    for (std::size_t at = word.find(' '); at != std::string::npos; at = word.find(' ', at + 1)) {
+        if (at + 1 < word.size() && static_cast<unsigned char>(word[at + 1]) >= 0x80) {
+            space = at;
+            break;
+        }
+    }
+    examples.push_back({word.substr(0, space), word.substr(space + 1)});
+}
+
 }  // namespace
 
 std::vector<LineForm> formsOfFirstLine(const std::string& line) {
@@ -165,6 +184,7 @@ void romaniseHeadwords(Romanisation romanisation, std::vector<SourceEntry>& entr
         }
         ++counts.entries;
         counts.words += words.size();
+        noteExample(words[0], counts.examples);
         for (std::size_t i = 0; i + 1 < words.size(); ++i)
             romanised.push_back({std::move(words[i]), entry.meaning, entry.synonymOf});
         romanised.push_back(

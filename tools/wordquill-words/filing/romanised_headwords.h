@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sources/source.h"
@@ -12,7 +13,11 @@ struct RomanisedCounts {
     std::size_t entries = 0;  // source entries given a romanised word
     std::size_t words = 0;    // the romanised words made, each its own entry
     std::size_t kanjiPronunciationsDropped = 0;
+    // The first few words made, each of another first letter: typed, spelled.
+    std::vector<std::pair<std::string, std::string>> examples;
 };
+
+constexpr std::size_t kRomanisedExamples = 4;
 
 // The forms a first line of a definition names, in its order: the text of
 // each part between its top-level commas, as headwordOfFirstLine reads a

@@ -29,6 +29,11 @@ bool undoMoves(Trail& trail, UndoFailure& failure) {
 
 bool clearTrail(Trail& trail, UndoFailure& failure) {
     failure = UndoFailure{};
+    if (!trail.keyPart.empty()) {
+        if (!trail.swapped || replaceEntry(trail.keyPart, trail.key) != 0)
+            removeFile(trail.keyPart);
+        trail.keyPart.clear();
+    }
     if (!trail.swapped && !undoMoves(trail, failure)) {
         unlockFolder(trail.lock);
         return false;

@@ -26,6 +26,11 @@ struct Trail {
     std::vector<Move> moves;
     std::size_t movesMade = 0;
     bool swapped = false;  // every move made, and kept
+    // The pronunciation key, written whole as keyPart beside key before the
+    // swap (key_file.h): put in place over key once the swap is kept,
+    // removed when it is not.
+    std::filesystem::path keyPart;
+    std::filesystem::path key;
 };
 
 // Where undoing a move failed: moves[move], with the system's error number.
@@ -39,7 +44,8 @@ struct UndoFailure {
 // which); true when none is left made.
 bool undoMoves(Trail& trail, UndoFailure& failure);
 
-// Undoes the moves unless the swap is done, then removes the work folder,
+// Puts the key's part in place when the swap is done, else removes it;
+// undoes the moves unless the swap is done, then removes the work folder,
 // lets the lock go and, unless the swap is done, removes out and its parents
 // where the build made them. When a move cannot be undone, failure says
 // which and the work folder stays, with its list of moves, for the next

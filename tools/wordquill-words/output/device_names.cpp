@@ -1,5 +1,7 @@
 #include "output/device_names.h"
 
+#include "text/unicode_letters.h"
+
 namespace {
 
 bool equalIgnoringCase(std::string_view text, std::string_view upper) {
@@ -35,4 +37,11 @@ bool isWindowsDeviceName(std::string_view name) {
     std::string_view stem = name.substr(0, 3);
     return (equalIgnoringCase(stem, "COM") || equalIgnoringCase(stem, "LPT")) &&
            isPortNumber(name.substr(3));
+}
+
+std::string windowsNameKey(std::string_view name) {
+    dropTrailing(name, ". ");
+    std::string key(name);
+    for (char& c : key) c = lowerAscii(c);
+    return key;
 }

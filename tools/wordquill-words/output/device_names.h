@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Whether Windows takes a file name for a device rather than a file or a
@@ -9,3 +10,7 @@
 // and the part before the first dot without its trailing spaces. name is
 // UTF-8.
 bool isWindowsDeviceName(std::string_view name);
+
+// name as Windows compares names in a folder: its trailing dots and spaces
+// dropped and ASCII letters in lower case, so that "A.TXT." is "a.txt".
+std::string windowsNameKey(std::string_view name);

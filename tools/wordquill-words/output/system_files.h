@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 // Moves and removals made with the system's own calls and nothing
@@ -11,6 +12,14 @@
 // Renames from as to, on one file system; on Windows never over a file
 // that is there.
 int moveEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Renames from as to, on one file system, over a file to that is there.
+int replaceEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Creates file, which must not be there (no link is followed: a link of
+// that name is there), and writes bytes into it; made tells whether it was
+// created, also when the writing failed.
+int writeNewFile(const std::filesystem::path& file, std::string_view bytes, bool& made);
 
 // Removes the file, or the folder when it is empty; 0 too when it is not
 // there.

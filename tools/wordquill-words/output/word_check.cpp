@@ -6,6 +6,7 @@
 #include "store/entry.h"
 #include "store/load_limits.h"
 #include "store/word_file.h"
+#include "text/long_lines.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ WordFileCheck checkRecords(char letter, const LetterList& list, std::uintmax_t s
             check.wordsWithNul.push_back({i + 1, entry.word});
         if (entry.meaning.find('\0') != std::string::npos)
             check.meaningsWithNul.push_back({i + 1, entry.word});
+        std::size_t longestLine = longestLineBytes(entry.meaning);
+        if (longestLine > kSlowLineBytes || entry.meaning.size() > kSlowMeaningBytes)
+            check.slowMeanings.push_back({i + 1, entry.word, entry.meaning.size(), longestLine});
         if (!check.orderBroken && i > 0 && ordersBefore(entry.word, list[i - 1].word)) {
             check.orderBroken = true;
             check.breakBefore = {i, list[i - 1].word};

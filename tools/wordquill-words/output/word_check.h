@@ -26,6 +26,17 @@ struct WordFileCheck {
     // short there.
     std::vector<Record> meaningsWithNul;
 
+    // Entries whose meaning is slow to show: a line longer than kSlowLineBytes
+    // or more than kSlowMeaningBytes in all (text/long_lines.h). They are
+    // shown whole, and do not fail the check.
+    struct SlowMeaning {
+        std::size_t number = 0;  // from 1, in file order
+        std::string word;
+        std::size_t bytes = 0;
+        std::size_t longestLine = 0;
+    };
+    std::vector<SlowMeaning> slowMeanings;
+
     bool orderBroken = false;  // the first record that orders before the one before it:
     Record breakBefore;        // the earlier record
     Record breakAfter;         // the record that should have come before it

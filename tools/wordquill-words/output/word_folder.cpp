@@ -45,9 +45,9 @@ bool createFolder(Trail& trail, std::string& error) {
 }
 
 // Fails when one of the names in dir cannot be replaced by a file: it is a
-// folder, or one of the files the source was read from.
-bool checkTargets(const fs::path& dir, const std::vector<std::string>& names,
-                  const std::vector<fs::path>& sourceFiles, std::string& error) {
+// folder. That none is a file the build reads is its roles' rule
+// (build_roles.h).
+bool checkTargets(const fs::path& dir, const std::vector<std::string>& names, std::string& error) {
     for (const std::string& name : names) {
         const fs::path target = dir / pathFromText(name);
         std::error_code code;
@@ -60,14 +60,6 @@ bool checkTargets(const fs::path& dir, const std::vector<std::string>& names,
             error =
                 pathText(target) + ": is a folder, where the file " + name + " is to be written";
             return false;
-        }
-        if (!fs::exists(status)) continue;
-        for (const fs::path& source : sourceFiles) {
-            if (fs::equivalent(target, source, code)) {
-                error = pathText(target) + ": is the source's own file " + pathText(source) +
-                        ", which the build would write over; build into another folder";
-                return false;
-            }
         }
     }
     return true;
@@ -193,14 +185,13 @@ bool swapFiles(Trail& trail, const fs::path& from, const std::vector<std::string
 }
 
 bool writeAndSwap(OutFolder& folder, const WordStore& letters, const std::vector<TextFile>& extras,
-                  const std::vector<fs::path>& sourceFiles, bool& undoFailed, std::string& error) {
+                  bool& undoFailed, std::string& error) {
     Trail& trail = folder.trail;
     const std::vector<std::string> names = namesOf(extras);
     // Checked before anything is written, and again before the files are
     // moved.
-    return checkTargets(trail.out, names, sourceFiles, error) &&
-           makeWork(trail, names, true, error) && writeFiles(trail, letters, extras, error) &&
-           checkTargets(trail.out, names, sourceFiles, error) &&
+    return checkTargets(trail.out, names, error) && makeWork(trail, names, true, error) &&
+           writeFiles(trail, letters, extras, error) && checkTargets(trail.out, names, error) &&
            swapFiles(trail, trail.work.fresh, names, undoFailed, error);
 }
 
@@ -235,11 +226,10 @@ bool openOutFolder(const fs::path& dir, const std::string& messagePrefix, OutFol
 }
 
 bool writeOutFolder(OutFolder& folder, const WordStore& letters,
-                    const std::vector<TextFile>& extras, const std::vector<fs::path>& sourceFiles,
-                    std::string& error) {
+                    const std::vector<TextFile>& extras, std::string& error) {
     bool undoFailed = false;
     try {
-        if (writeAndSwap(folder, letters, extras, sourceFiles, undoFailed, error)) return true;
+        if (writeAndSwap(folder, letters, extras, undoFailed, error)) return true;
     } catch (const std::bad_alloc&) {
         error =
             "out of memory while writing the word files into " + pathText(folder.trail.work.fresh);
@@ -261,7 +251,7 @@ bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extr
                      const fs::path& dir, std::string& error) {
     OutFolder folder;
     if (!openOutFolder(dir, "wordquill-words: ", folder, error)) return false;
-    bool done = writeOutFolder(folder, letters, extras, {}, error);
+    bool done = writeOutFolder(folder, letters, extras, error);
     closeOutFolder(folder);
     return done;
 }
@@ -271,7 +261,7 @@ bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, c
     OutFolder folder;
     if (!openOutFolder(to, "wordquill-words: ", folder, error)) return false;
     bool undoFailed = false;
-    bool done = checkTargets(folder.path, names, {}, error) &&
+    bool done = checkTargets(folder.path, names, error) &&
                 makeWork(folder.trail, names, false, error) &&
                 swapFiles(folder.trail, from, names, undoFailed, error);
     if (!done && !undoFailed) error += leftAsItWas(folder);

@@ -37,19 +37,18 @@ bool openOutFolder(const std::filesystem::path& dir, const std::string& messageP
 // replacing the files of those names and keeping every other file there.
 // Everything is written into the build's own folder inside it first and
 // moved in only once it is whole, so a failure (a full disk, a name there
-// that is a folder, or one that is one of sourceFiles, the files the source
-// was read from, which the build must not write over) leaves the folder as
-// it was. On failure sets error (the path and why).
+// that is a folder) leaves the folder as it was; that none of them is a file
+// the build reads is checked before (build_roles.h). On failure sets error
+// (the path and why).
 bool writeOutFolder(OutFolder& folder, const WordStore& letters,
-                    const std::vector<TextFile>& extras,
-                    const std::vector<std::filesystem::path>& sourceFiles, std::string& error);
+                    const std::vector<TextFile>& extras, std::string& error);
 
 // Ends the build: what it made for its work goes, and unless the files were
 // moved in the folder is as it was (not there when it was not); the lock is
 // let go and stops are no longer watched.
 void closeOutFolder(OutFolder& folder);
 
-// openOutFolder, writeOutFolder and closeOutFolder, with no source files.
+// openOutFolder, writeOutFolder and closeOutFolder.
 bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extras,
                      const std::filesystem::path& dir, std::string& error);
 

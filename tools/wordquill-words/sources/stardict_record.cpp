@@ -4,6 +4,7 @@
 #include "sources/markup_text.h"
 #include "text/numbers.h"
 #include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ void appendPhonetic(std::string_view text, std::string& out) {
                              (core.front() == '[' && core.back() == ']'))) {
         core = core.substr(1, core.size() - 2);
     }
-    if (core.empty()) return;
+    // Nothing between the marks, or only white space, is no transcription.
+    if (trimEnd(core).empty()) return;
     out += '/';
     out += core;
     out += '/';

@@ -9,3 +9,6 @@
 // times it replaced from.
 std::size_t appendReplaced(std::string_view text, std::string_view from, std::string_view to,
                            std::string& out);
+
+// How many times appendReplaced would replace from (never empty) in text.
+std::size_t countReplaced(std::string_view text, std::string_view from);

@@ -74,6 +74,27 @@ bool romanisationNamed(std::string_view name, Romanisation& romanisation) {
     return false;
 }
 
+std::vector<RomanisedLetter> romanisedLetters(Romanisation romanisation) {
+    // The alphabets in their own order; each letter written as the tables
+    // write it alone.
+    const char* alphabet =
+        romanisation == Romanisation::kGreek ? "αβγδεζηθικλμνξοπρστυφχψω"
+        : romanisation == Romanisation::kSerbian ? "абвгдђежзијклљмнњопрстћуфхцчџш"
+        : romanisation == Romanisation::kMacedonian ? "абвгдѓежзѕијклљмнњопрстќуфхцчџш"
+                                                    : "";
+    std::vector<RomanisedLetter> letters;
+    std::string_view text(alphabet);
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t length = decodeUtf8(text, at, c);
+        std::string letter(text.substr(at, length));
+        std::vector<std::string> forms = romanisedForms(romanisation, letter);
+        letters.push_back({letter, forms.empty() ? std::string() : forms[0]});
+        at += length;
+    }
+    return letters;
+}
+
 void appendUnromanised(char32_t character, std::string& out) {
     if (character < 0x80) {
         out += static_cast<char>(character);

@@ -45,6 +45,14 @@ std::string romanisedMacedonian(std::u32string_view text);
 std::vector<std::string> romanisedJapanese(std::u32string_view text, bool phrase);
 std::string romanisedSanskrit(std::u32string_view text);
 
+// A letter of a script and what the romanisation writes for it, for the
+// table a pack's README gives: the alphabet's letters in its order, small.
+struct RomanisedLetter {
+    std::string letter;  // UTF-8
+    std::string latin;
+};
+std::vector<RomanisedLetter> romanisedLetters(Romanisation romanisation);
+
 // A character that is no letter of the script romanised: an ASCII one as
 // it is, another by its base letters (unicode_letters.h) when they are
 // ASCII, else as it is.

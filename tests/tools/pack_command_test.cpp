@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pack/pack_text.h"
+#include "tests/tools/dictd_fixture.h"
+#include "tests/tools/tool_test_support.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+// An English-Polish dictd dictionary: Polish letters, a first letter with a
+// mark, a "#" and a pronunciation that 1250 cannot hold.
+const std::vector<Definition> kEnglishPolish = {
+    {"00-database-utf8", "\n"},
+    {"00-database-info", "A test dictionary.\n"},
+    {"book", "book /b\xCA\x8Ak/\n ksi\xC4\x85\xC5\xBCka\n"},
+    {"\xC3\xA9lan", "\xC3\xA9lan\n zapa\xC5\x82\n"},
+    {"number", "number\n numer #1\n"},
+    {"7up", "7up\n nap\xC3\xB3j\n"}};
+
+class PackCommandTest : public ToolTest {
+  protected:
+    std::vector<std::string> packArgs(const std::vector<std::string>& more) {
+        writeDictd(folder_ / "eng-pol", kEnglishPolish, true);
+        std::vector<std::string> args = {"pack", "--dictd", (folder_ / "eng-pol.index").string(),
+                                         "--out", (folder_ / "pack").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    std::string readme() { return readBytes(folder_ / "pack" / "README.txt"); }
+};
+
+TEST_F(PackCommandTest, WritesTheWordFilesAndAReadmeInTheCodePageOfItsLanguages) {
+    ToolRun run = runTool(packArgs({"--languages", "eng,pol"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("(a.txt to z.txt, code page 1250)"));
+    EXPECT_THAT(run.out, HasSubstr("check: ok: 3 words in 26 files"));
+    EXPECT_THAT(run.out, HasSubstr("README.txt (code page 1250)\n"));
+    ASSERT_TRUE(loadWords(folder_ / "pack"));
+    EXPECT_NE(findWord("book"), nullptr);
+    std::string text = readme();
+    EXPECT_TRUE(isWindowsText(text));
+    EXPECT_THAT(text, StartsWith("\xEF\xBB\xBFWordquill dictionary: English-Polish\r\n====="));
+    EXPECT_THAT(text, HasSubstr("3 words and phrases for Wordquill 1.0, made from the dictd "
+                                "dictionary\r\neng-pol.index.\r\n"));
+    EXPECT_THAT(text, HasSubstr("code page 1250 (Central European)"));
+    EXPECT_THAT(text, HasSubstr("such as \"elan\" for \"\xC3\xA9lan\""));
+    EXPECT_THAT(text, HasSubstr("1 headword begins with neither a letter a to z nor one with "
+                                "marks, such as\r\n\"7up\""));
+    EXPECT_THAT(text, HasSubstr("  - 1 pronunciation is written in X-SAMPA"));
+    EXPECT_THAT(text, HasSubstr("  - 1 \"#\" is written \"No.\""));
+    EXPECT_THAT(text, HasSubstr("  X-SAMPA  IPA  name\r\n  U        \xCA\x8A    "));
+    EXPECT_THAT(text, HasSubstr("words\\INFO.txt is the dictionary's own description"));
+    // No Debian package named: no record of it.
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "pack" / "COPYRIGHT.txt"));
+}
+
+TEST_F(PackCommandTest, RefusesACodePageThatCannotHoldItsLanguagesUnlessToldUtf8) {
+    for (const char* codePage : {"1252", "1251"}) {
+        ToolRun run = runTool(packArgs({"--languages", "eng,pol", "--codepage", codePage}));
+        EXPECT_EQ(run.status, 2) << codePage;
+        EXPECT_THAT(run.err, HasSubstr("cannot hold \xC4\x85 "));
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "pack")) << codePage;
+    }
+    ToolRun run = runTool(packArgs({"--languages", "eng,pol", "--codepage", "utf-8"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("(a.txt to z.txt, utf-8 (no conversion))"));
+    std::string text = readme();
+    EXPECT_THAT(text,
+                HasSubstr("The word files are written in UTF-8, as its maker chose, though Windows "
+                          "code\r\npage 1250 (Central European) holds all the letters"));
+    EXPECT_THAT(text, HasSubstr("keep the dictionary's text in UTF-8 as it comes"));
+    EXPECT_THAT(text, Not(HasSubstr("X-SAMPA  IPA")));
+    // A letter of the pack's own beyond its languages'.
+    run = runTool(packArgs({"--languages", "eng,pol", "--letters", "\xC5\xB5"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("utf-8 (no conversion)"));
+    EXPECT_THAT(readme(), HasSubstr("since no one Windows code page holds\r\nall the letters of "
+                                    "English and Polish (\xC5\xB5)."));
+}
+
+TEST_F(PackCommandTest, WritesDebiansRecordAndTheLicensesItNames) {
+    const std::filesystem::path record = "/usr/share/doc/dict-freedict-eng-deu/copyright";
+    if (!std::filesystem::exists(record)) GTEST_SKIP() << "no " << record;
+    ToolRun run =
+        runTool(packArgs({"--languages", "eng,pol", "--debian-package", "dict-freedict-eng-deu",
+                          "--name", "eng-deu", "--title", "Mine"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string copyright = readBytes(folder_ / "pack" / "COPYRIGHT.txt");
+    EXPECT_TRUE(isWindowsText(copyright));
+    EXPECT_THAT(copyright, HasSubstr("/copyright,\r\nthe parts of it about this dictionary.\r\n"));
+    EXPECT_THAT(copyright, HasSubstr("Files: eng-deu/*"));
+    EXPECT_THAT(copyright, Not(HasSubstr("Files: deu-eng/*")));
+    std::string text = readme();
+    EXPECT_THAT(
+        text,
+        StartsWith("\xEF\xBB\xBFWordquill dictionary: Mine\r\n==========================\r\n"));
+    EXPECT_THAT(text, HasSubstr("eng-pol.index in Debian's package dict-freedict-eng-deu.\r\n"));
+    EXPECT_THAT(text, HasSubstr("COPYRIGHT.txt is Debian's record"));
+    EXPECT_THAT(run.out, HasSubstr("README.txt, COPYRIGHT.txt"));
+}
+
+TEST_F(PackCommandTest, TellsAWrongCommandLine) {
+    const struct {
+        std::vector<std::string> more;
+        const char* problem;
+    } cases[] = {{{}, "no --languages"},
+                 {{"--languages", "eng,xyz"}, "no language \"xyz\""},
+                 {{"--languages", "eng,pol,deu"}, "one or two languages"},
+                 {{"--languages=eng", "--languages", "pol"}, "--languages given twice"},
+                 {{"--languages", "eng", "--title"}, "--title needs a value"},
+                 {{"--languages", "eng", "--codepage", "437"}, "--codepage takes"},
+                 // build's own options and mistakes pass through.
+                 {{"--languages", "eng", "--bogus", "x"},
+                  "wordquill-words build: unknown argument '--bogus'"}};
+    for (const auto& c : cases) {
+        ToolRun run = runTool(packArgs(c.more));
+        EXPECT_EQ(run.status, 2) << c.problem;
+        EXPECT_THAT(run.err, HasSubstr(c.problem));
+    }
+    // A value of build's that looks like an option of pack's is build's.
+    ToolRun taken = runTool(packArgs({"--languages", "eng", "--irregular-forms", "--title"}));
+    EXPECT_EQ(taken.status, 1);
+    EXPECT_THAT(taken.err, HasSubstr("--title"));
+    EXPECT_THAT(taken.err, Not(HasSubstr("needs a value")));
+    ToolRun run = runTool({"pack", "--dictd", (folder_ / "none.index").string(), "--out",
+                           (folder_ / "pack").string(), "--languages", "eng"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "pack" / "README.txt"));
+}
+
+TEST_F(PackCommandTest, HelpShowsHowToMakeAPackOfOnesOwnDictionary) {
+    ToolRun run = runTool({"pack", "--help"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, StartsWith("usage: wordquill-words pack SOURCE --out DIR --languages"));
+    EXPECT_THAT(run.out,
+                HasSubstr("wordquill-words pack --dictd my-dict.index --languages eng,deu"));
+    EXPECT_THAT(run.out, HasSubstr("  pol  Polish\n"));
+    EXPECT_THAT(runTool({"--help"}).out, HasSubstr("  pack    make a dictionary pack"));
+}
+
+}  // namespace

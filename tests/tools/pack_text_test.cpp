@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pack/pack_text.h"
+
+namespace {
+
+TEST(PackText, WritesNumbersWithThousands) {
+    const struct {
+        std::uint64_t number;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {7, "7"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1001, "1,001"},
+                 {10050, "10,050"},
+                 {999999, "999,999"},
+                 {1000000, "1,000,000"},
+                 {1234567, "1,234,567"},
+                 {18446744073709551615u, "18,446,744,073,709,551,615"}};
+    for (const auto& c : cases) EXPECT_EQ(withThousands(c.number), c.text) << c.number;
+}
+
+TEST(PackText, WritesSizesInKilobytesThenMegabytesRounded) {
+    const struct {
+        std::uint64_t bytes;
+        const char* text;
+    } cases[] = {{0, "0 KB"},
+                 {511, "0 KB"},
+                 {512, "1 KB"},
+                 {1535, "1 KB"},
+                 {1536, "2 KB"},
+                 {1048575, "1024 KB"},
+                 {1048576, "1.0 MB"},
+                 {1101004, "1.0 MB"},
+                 {1101005, "1.1 MB"},
+                 {25852972, "24.7 MB"},
+                 {10 * 1048576 - 1, "10.0 MB"}};
+    for (const auto& c : cases) EXPECT_EQ(sizeText(c.bytes), c.text) << c.bytes;
+}
+
+TEST(PackText, CountsOneAndMany) {
+    const struct {
+        std::uint64_t number;
+        const char* text;
+    } cases[] = {
+        {0, "0 headwords"}, {1, "1 headword"}, {2, "2 headwords"}, {1000, "1,000 headwords"}};
+    for (const auto& c : cases) EXPECT_EQ(counted(c.number, "headword", "headwords"), c.text);
+}
+
+struct WrapCase {
+    std::string text;
+    std::string first;
+    std::string rest;
+    std::string wrapped;
+};
+
+TEST(PackText, WrapsAtSpacesWithinTheColumns) {
+    const std::string a38(38, 'a');
+    const std::string b37(37, 'b');
+    const std::string long80(80, 'x');
+    // 38 letters "é" are 76 bytes: a line is measured in bytes.
+    std::string accents;
+    for (int i = 0; i < 38; ++i) accents += "\xC3\xA9";
+    const WrapCase cases[] = {
+        {"", "", "", ""},
+        {"", "  - ", "    ", "  - "},
+        {"one", "", "", "one"},
+        {"  one   two  ", "", "", "one two"},
+        // 38 + 1 + 37 = 76 fits; one more byte breaks.
+        {a38 + " " + b37, "", "", a38 + " " + b37},
+        {a38 + " " + b37 + "b", "", "", a38 + "\n" + b37 + "b"},
+        {a38 + " " + b37 + "b", "  - ", "    ", "  - " + a38 + "\n    " + b37 + "b"},
+        {long80, "", "", long80},
+        {"a " + long80 + " b", "", "", "a\n" + long80 + "\nb"},
+        {accents + " x", "", "", accents + "\nx"},
+        {"tab\tand\nline stay in words", "", "", "tab\tand\nline stay in words"}};
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(wrapText(c.text, c.first, c.rest), c.wrapped) << c.text;
+}
+
+TEST(PackText, SeparatesParagraphsByAnEmptyLineAndPointsByNone) {
+    const struct {
+        std::vector<std::string> paragraphs;
+        std::string text;
+    } cases[] = {
+        {{}, ""},
+        {{"One."}, "One."},
+        {{"One.", "Two."}, "One.\n\nTwo."},
+        {{"List:", "- a", "- b", "After."}, "List:\n  - a\n  - b\n\nAfter."},
+        {{"- first"}, "  - first"},
+        {{"-not a point", "- "}, "-not a point\n  - "},
+        {{"Wrapped " + std::string(70, 'w'), "- " + std::string(73, 'p') + " q"},
+         "Wrapped\n" + std::string(70, 'w') + "\n  - " + std::string(73, 'p') + "\n    q"}};
+    for (const auto& c : cases) EXPECT_EQ(wrapParagraphs(c.paragraphs), c.text);
+}
+
+TEST(PackText, UnderlinesTitlesByTheirCharacters) {
+    const struct {
+        std::string title;
+        std::size_t length;
+    } cases[] = {{"", 0},
+                 {"English-German", 14},
+                 {"French (Littr\xC3\xA9)", 15},
+                 {"\xE6\x97\xA5\xE6\x9C\xAC", 2},
+                 {"\xF0\x9F\x98\x80!", 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(underline(c.title), std::string(c.length, '=')) << c.title;
+}
+
+TEST(PackText, WritesWindowsTextWithCrLfAndAByteOrderMarkBeyondAscii) {
+    const struct {
+        std::string text;
+        std::string file;
+    } cases[] = {{"", ""},
+                 {"a\nb\n", "a\r\nb\r\n"},
+                 {"a\r\nb", "a\r\nb"},
+                 {"a\rb\n", "a\rb\r\n"},
+                 {"\n\n", "\r\n\r\n"},
+                 {"\r\r\n", "\r\r\n"},
+                 {"tab\there ~\n", "tab\there ~\r\n"},
+                 {"caf\xC3\xA9\n",
+                  "\xEF\xBB\xBF"
+                  "caf\xC3\xA9\r\n"},
+                 {"bell\x07",
+                  "\xEF\xBB\xBF"
+                  "bell\x07"},
+                 {"del\x7F",
+                  "\xEF\xBB\xBF"
+                  "del\x7F"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(windowsText(c.text), c.file) << c.text;
+        EXPECT_TRUE(isWindowsText(windowsText(c.text))) << c.text;
+    }
+}
+
+TEST(PackText, TellsWhatNotepadWouldReadWrong) {
+    const struct {
+        std::string bytes;
+        bool right;
+    } cases[] = {{"", true},
+                 {"a\r\n", true},
+                 {"a\n", false},
+                 {"\n", false},
+                 {"a\r\n\n", false},
+                 {"a\rb", true},
+                 {"caf\xC3\xA9\r\n", false},
+                 {"\xEF\xBB\xBF"
+                  "caf\xC3\xA9\r\n",
+                  true},
+                 {"\xEF\xBB\xBF"
+                  "a\n",
+                  false},
+                 {"\x01", false},
+                 {"\x0B", false},
+                 {"\x7F", false},
+                 {"\t~ ", true}};
+    for (const auto& c : cases) EXPECT_EQ(isWindowsText(c.bytes), c.right) << c.bytes;
+}
+
+}  // namespace
