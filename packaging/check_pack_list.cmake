@@ -4,8 +4,10 @@
 #     pack's own), as iconv converts them, and is the code page of one of
 #     them; a UTF-8 pack is one whose languages' code pages each lack some of
 #     those letters;
-#   - each code page the packs use has one pack that the real window is
+#   - each code page the packs use has a pack that the real window is
 #     tested with ("window"), a dictd one, whose source the test reads;
+#     none has two such packs of headwords in their own letters, nor two of
+#     one romanisation;
 #   - every FreeDict dictionary Debian has is a pack or left out
 #     (left_out.tsv), none both, and the list names no package Debian lacks.
 # Debian's dictionaries are apt's list of dict-freedict-* packages where apt
@@ -83,10 +85,18 @@ foreach(name IN LISTS PACKS)
     endif()
   endif()
   if(PACK_${name}_TEST STREQUAL "window")
-    if(DEFINED window_${code_page})
-      string(APPEND problems "\n  ${name} and ${window_${code_page}} are both the window test's "
-                             "pack of code page ${code_page}")
+    # One of each code page for headwords in their own letters, and one of
+    # each code page and romanisation for headwords in another script.
+    set(romanisation ${PACK_${name}_ROMANISATION})
+    set(kind "code page ${code_page}")
+    if(NOT romanisation STREQUAL "-")
+      string(APPEND kind " and romanisation ${romanisation}")
     endif()
+    if(DEFINED window_${code_page}_${romanisation})
+      string(APPEND problems "\n  ${name} and ${window_${code_page}_${romanisation}} are both the "
+                             "window test's pack of ${kind}")
+    endif()
+    set(window_${code_page}_${romanisation} ${name})
     set(window_${code_page} ${name})
     if(NOT PACK_${name}_KIND STREQUAL "dictd")
       string(APPEND problems "\n  ${name} is a window test's pack, but not a dictd one")

@@ -102,3 +102,10 @@ add_test(NAME pack_list
                  -DOUT=${CMAKE_CURRENT_BINARY_DIR}/pack-list-test
                  -P ${CMAKE_CURRENT_LIST_DIR}/check_pack_list.cmake)
 set_tests_properties(pack_list PROPERTIES TIMEOUT 60)
+# That test refuses a second window pack of a code page, or of a code page
+# and a romanisation.
+add_test(NAME pack_list_window_packs
+         COMMAND ${CMAKE_COMMAND} -DTABLES=${CMAKE_CURRENT_LIST_DIR}
+                 -DOUT=${CMAKE_CURRENT_BINARY_DIR}/pack-list-window-test
+                 -P ${CMAKE_CURRENT_LIST_DIR}/check_pack_list_test.cmake)
+set_tests_properties(pack_list_window_packs PROPERTIES TIMEOUT 120)

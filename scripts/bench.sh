@@ -7,7 +7,10 @@
 #   - startup_bench.exe (under Wine): Wordquill.exe's start-up and memory,
 #   - bench/long_meanings.sh (under Wine): what a user waits after selecting
 #     the longest meanings of every real pack,
-#   - the size of Wordquill.exe, stripped.
+#   - the size of Wordquill.exe, stripped;
+# and the one-letter keystroke, start-up and memory on the largest packs'
+# dictionaries beside WordNet's (keystroke_bench.exe and startup_bench.exe
+# again, on each pack's word files as its build options make them).
 # Every time and memory figure is a ratio to a floor measured in the same run. Prints the
 # summary and the tables; builds go to the build folder's bench/
 # (scripts/lib/common.sh).
@@ -19,7 +22,11 @@ build=$build/bench
 wordnet=/usr/share/wordnet
 report=$root/docs/performance.md
 
-set_up
+# The packs of the most words: German-English, and Japanese-English, each
+# reading filed under two romanised forms.
+large_packs=(deu-eng jpn-eng)
+
+set_up "${large_packs[@]}"
 mkdir -p "$build"
 
 say "building the native benchmarks and wordquill-words"
@@ -49,6 +56,17 @@ say "keystrokes and the load under Wine"
 say "start-up and memory under Wine"
 wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordquill.exe" \
   "$build/full" "$build/empty" | tr -d '\r' >"$build/startup.md"
+for pack in "${large_packs[@]}"; do
+  say "the pack $pack: its word files, its one-letter keystroke, start-up and memory under Wine"
+  IFS=';' read -r -a options <<<"$(pack_field build_options "$pack")"
+  rm -rf "${build:?}/$pack"
+  logged "$build/words.log" "$words_tool" build "--$(pack_field kind "$pack")" \
+    "$(pack_field source "$pack")" --out "$build/$pack/words" "${options[@]}"
+  (cd "$build/$pack" && wine_run "$build/windows/bench/windows/keystroke_bench.exe") |
+    tr -d '\r' >"$build/keystroke-$pack.md"
+  wine_run "$build/windows/bench/windows/startup_bench.exe" "$build/windows/Wordquill.exe" \
+    "$build/$pack" "$build/empty" | tr -d '\r' >"$build/startup-$pack.md"
+done
 say "the longest meanings of every real pack under Wine (several minutes)"
 "$root/bench/long_meanings.sh" >"$build/long.md"
 say "the size of Wordquill.exe, stripped"
@@ -63,7 +81,9 @@ goal=$(sed -n 's/^ *set(WORDQUILL_MAX_PROGRAM_BYTES \([0-9]*\)).*/\1/p' "$root/t
   echo "| Wordquill.exe, stripped | $program_bytes | <= $goal |"
   echo "SUMMARY|size: Wordquill.exe stripped, bytes|$program_bytes|<= $goal"
 } >"$build/size.md"
-for part in core keystroke startup long size; do
+parts=(core keystroke startup long size)
+for pack in "${large_packs[@]}"; do parts+=("keystroke-$pack" "startup-$pack"); done
+for part in "${parts[@]}"; do
   grep -q '^|' "$build/$part.md" || { say "$part printed no table"; cat "$build/$part.md"; exit 1; }
 done
 
@@ -80,6 +100,33 @@ summary() {
     }'
 }
 section() { grep -v '^SUMMARY|' "$build/$1.md"; }
+
+# One row of a dictionary's figures from its drivers' tables (SUFFIX "" for
+# WordNet's, "-PACK" for a pack's): the one-letter keystroke of its largest
+# letter list, start-up and memory.
+large_row() {
+  local name=$1 suffix=$2
+  awk -F' *[|] *' -v name="$name" '
+    FILENAME ~ /keystroke/ && $3 ~ /^one letter: its whole list/ {
+      letter = $2; items = $4; handler = $5; bare = $6; ratio = $7 }
+    FILENAME ~ /keystroke/ && $2 ~ /^the dictionary.s bytes under its types: / {
+      split($2, words, " "); entries = words[7] }
+    FILENAME ~ /startup/ && $2 ~ /^process start/ { full = $3; empty = $4; start = $5 }
+    FILENAME ~ /startup/ && $2 ~ /^committed memory/ { committed = $3 }
+    FILENAME ~ /startup/ && $2 ~ /^memory the dictionary costs/ { files = $4; memory = $5 }
+    END {
+      printf "| %s | %s | %.1f MB | %s, %s items | %s ms | %s ms | %s | %s | %s | %s | %s |\n",
+        name, entries, files / 1e6, letter, items, handler, bare, ratio, full, start,
+        committed, memory
+    }' "$build/keystroke$suffix.md" "$build/startup$suffix.md"
+}
+large_table() {
+  echo "| dictionary | words | word files | largest letter list | one letter: onWordChanged | bare list box | ratio | start-up | / 26 empty files | committed memory | (full - empty) / word files |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|"
+  large_row "WordNet" ""
+  local pack
+  for pack in "${large_packs[@]}"; do large_row "$pack ($(pack_field title "$pack"))" "-$pack"; done
+}
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 memory=$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -116,6 +163,14 @@ wine_version=$(wine --version)
   echo
   section startup
   echo
+  echo "## The largest packs beside WordNet, under Wine"
+  echo
+  echo "The same drivers on each pack's word files: the one-letter keystroke of its"
+  echo "largest letter list (median of 31, against the bare list box), the start-up"
+  echo "(median of 11, against 26 empty files) and the committed memory."
+  echo
+  large_table
+  echo
   echo "## Long meanings, Wordquill.exe as a process under Wine"
   echo
   section long
@@ -132,4 +187,6 @@ echo
 summary
 echo
 for part in core keystroke startup long size; do section "$part"; echo; done
+large_table
+echo
 say "wrote $report"

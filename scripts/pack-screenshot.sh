@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Remakes docs/packs.png from the real program: five dictionary packs side by
+# Remakes docs/packs.png from the real program: seven dictionary packs side by
 # side, Russian (code page 1251), Greek (1253), Polish (1250), Japanese (932,
-# a double-byte code page) and Arabic (1256, written right to left), each
-# shown by scripts/run.sh without a display under its own locale after typing
-# the pack's word of packaging/packs.tsv.
+# a double-byte code page) and Arabic (1256, written right to left), then
+# Greek and Japanese headwords typed in Latin letters, each listed with its
+# own spelling; each shown by scripts/run.sh without a display under its own
+# locale after typing the pack's first word of packaging/packs.tsv.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
-packs=(eng-rus eng-ell eng-pol eng-jpn eng-ara)
+packs=(eng-rus eng-ell eng-pol eng-jpn eng-ara ell-eng jpn-eng)
 
 shots=()
 for pack in "${packs[@]}"; do

@@ -7,9 +7,9 @@
 #
 # With a display the window opens there, and the script returns when it is
 # closed. Without one (no DISPLAY) the program runs on a virtual X server: the
-# script types the pack's word, selects the list's first item (the word
-# itself), saves a screenshot, closes the window and says where the
-# screenshot is.
+# script types the pack's first word, selects the list's first item (the
+# word itself, or its first headword in a romanised pack), saves a
+# screenshot, closes the window and says where the screenshot is.
 #
 #   scripts/run.sh                              the wordnet pack, WordNet 3.0
 #   scripts/run.sh NAME                         the pack NAME, such as eng-rus
@@ -28,9 +28,10 @@ pack=${1:-$default_pack}
 is_one_of "$pack" "${packs[@]}" || { say "no pack named $pack; there are: ${packs[*]}"; exit 2; }
 locale=$(pack_field locale "$pack")
 export WORDQUILL_LOCALE=$locale
-# What the headless run types: the word whole, which makes it the list's first
-# item, or the start of a word to show more of the list.
-typed=${WORDQUILL_TYPE:-$(pack_field word "$pack")}
+# What the headless run types: the pack's first word whole, which makes it the
+# list's first item, or the start of a word to show more of the list.
+words=$(pack_field word "$pack")
+typed=${WORDQUILL_TYPE:-${words%% *}}
 
 # The pack's source too, when the tests do not build it.
 set_up "$pack"

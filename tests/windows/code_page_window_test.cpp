@@ -23,11 +23,20 @@ namespace {
 using testing::Contains;
 
 struct PackCase {
-    std::string folder;        // the built pack, as a user unpacks it: README.txt and words
-    std::string source;        // the dictd index it was built from
-    std::string word;          // an ordinary word to look up
-    UINT packCodePage = 0;     // the code page of its word files
-    UINT windowsCodePage = 0;  // the ANSI code page the locale must give
+    std::string folder;              // the built pack, as a user unpacks it: README.txt and words
+    std::string source;              // the dictd index it was built from
+    std::vector<std::string> words;  // ordinary words to look up, as a user types them
+    std::string romanisation;        // the one its headwords are filed under, or "-"
+    UINT packCodePage = 0;           // the code page of its word files
+    UINT windowsCodePage = 0;        // the ANSI code page the locale must give
+
+    // Each headword is filed under its romanised forms, each followed by a
+    // space and the headword as the source spells it ("tokyo 東京").
+    bool romanised() const { return romanisation != "-"; }
+    // The sources give each Japanese form written with kanji a pronunciation
+    // that is a machine reading of the kanji's names; the pack leaves those
+    // out of an entry's first line.
+    bool dropsKanjiPronunciations() const { return romanisation == "japanese"; }
 };
 
 std::string environment(const char* name) {
@@ -36,15 +45,27 @@ std::string environment(const char* name) {
     return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
 }
 
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while ((start = text.find_first_not_of(' ', start)) != std::string::npos) {
+        std::size_t end = text.find(' ', start);
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
 bool readCase(PackCase& pack) {
     pack.folder = environment("WORDQUILL_TEST_PACK_FOLDER");
     pack.source = environment("WORDQUILL_TEST_PACK_SOURCE");
-    pack.word = environment("WORDQUILL_TEST_PACK_WORD");
+    pack.words = wordsOf(environment("WORDQUILL_TEST_PACK_WORD"));
+    pack.romanisation = environment("WORDQUILL_TEST_PACK_ROMANISATION");
     pack.packCodePage =
         static_cast<UINT>(atoi(environment("WORDQUILL_TEST_PACK_CODE_PAGE").c_str()));
     pack.windowsCodePage = codePageOfTheRun();
-    return !pack.folder.empty() && !pack.source.empty() && !pack.word.empty() &&
-           pack.packCodePage != 0 && pack.windowsCodePage != 0;
+    return !pack.folder.empty() && !pack.source.empty() && !pack.words.empty() &&
+           !pack.romanisation.empty() && pack.packCodePage != 0 && pack.windowsCodePage != 0;
 }
 
 std::vector<std::wstring> splitLines(const std::wstring& text, const std::wstring& lineBreak) {
@@ -62,33 +83,102 @@ bool isBlank(const std::wstring& line) {
     return line.find_first_not_of(L" \t\r") == std::wstring::npos;
 }
 
-// The lines of a source definition that the pack's code page holds whole, as
-// a window under windowsCodePage shows their bytes; blank lines left out.
-std::vector<std::wstring> showableLines(const std::string& utf8, UINT packCodePage,
-                                        UINT windowsCodePage) {
-    std::vector<std::wstring> shown;
+// The pronunciations of a line, each "/.../", and the text outside them.
+struct Pronunciations {
+    std::size_t count = 0;
+    std::size_t ofKanjiForms = 0;  // those that follow a form written with kanji
+    std::wstring outside;          // the text outside them, without its white space
+};
+
+bool isKanji(wchar_t c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || c == 0x3005 ||
+           (c >= 0xD840 && c <= 0xD8BF);  // the high surrogates of planes 2 and 3
+}
+
+Pronunciations pronunciationsOf(const std::wstring& line) {
+    Pronunciations found;
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t open = line.find(L'/', at);
+        std::size_t close = open == std::wstring::npos ? open : line.find(L'/', open + 1);
+        std::wstring before = line.substr(at, close == std::wstring::npos ? close : open - at);
+        for (wchar_t c : before) {
+            if (c != L' ' && c != L'\t') found.outside += c;
+        }
+        if (close == std::wstring::npos) return found;
+        ++found.count;
+        bool kanji = false;
+        for (wchar_t c : before) kanji = kanji || isKanji(c);
+        found.ofKanjiForms += kanji;
+        at = close + 1;
+    }
+}
+
+// A line of the source that the window must show: as itself, or, where the
+// code page lacks some of its pronunciations' symbols (the pack writes those
+// in X-SAMPA) or the pack leaves some of them out, as its text outside them
+// with the pronunciations the pack keeps.
+struct WantedLine {
+    std::wstring text;  // as the window shows it, or its text outside pronunciations
+    bool outsidePronunciations = false;
+    std::size_t pronunciations = 0;  // the shown line's, where outsidePronunciations
+};
+
+bool shows(const std::wstring& shown, const WantedLine& wanted) {
+    if (!wanted.outsidePronunciations) return shown == wanted.text;
+    Pronunciations found = pronunciationsOf(shown);
+    return found.outside == wanted.text && found.count == wanted.pronunciations;
+}
+
+std::string describe(const WantedLine& line) {
+    std::string text = "\"" + codePageOfWide(CP_UTF8, line.text) + "\"";
+    if (line.outsidePronunciations)
+        text += " outside " + std::to_string(line.pronunciations) + " pronunciation(s)";
+    return text;
+}
+
+// The lines of a source definition that the pack's code page holds whole, or
+// holds outside their pronunciations, as a window under windowsCodePage shows
+// them; blank lines left out. Its first line loses the pronunciations of
+// kanji forms where the pack drops them.
+std::vector<WantedLine> showableLines(const std::string& utf8, const PackCase& pack) {
+    std::vector<WantedLine> shown;
+    bool first = true;
     for (std::wstring line : splitLines(wideOfCodePage(CP_UTF8, utf8), L"\n")) {
         if (!line.empty() && line.back() == L'\r') line.pop_back();
+        if (isBlank(line)) continue;
+        Pronunciations found = pronunciationsOf(line);
+        const std::size_t dropped =
+            first && pack.dropsKanjiPronunciations() ? found.ofKanjiForms : 0;
+        first = false;
         std::string bytes;
-        if (!isBlank(line) && encodeWhole(packCodePage, line, bytes))
-            shown.push_back(wideOfCodePage(windowsCodePage, bytes));
+        if (dropped == 0 && encodeWhole(pack.packCodePage, line, bytes)) {
+            shown.push_back({wideOfCodePage(pack.windowsCodePage, bytes)});
+        } else if (found.count > 0 && encodeWhole(pack.packCodePage, found.outside, bytes)) {
+            shown.push_back(
+                {wideOfCodePage(pack.windowsCodePage, bytes), true, found.count - dropped});
+        }
     }
     return shown;
 }
 
+std::string shownText(const std::vector<std::wstring>& lines) {
+    std::string text;
+    for (const std::wstring& line : lines) text += "\n  " + codePageOfWide(CP_UTF8, line);
+    return text;
+}
+
 // want's lines are lines of have, in the same order.
 testing::AssertionResult holdsInOrder(const std::vector<std::wstring>& have,
-                                      const std::vector<std::wstring>& want) {
+                                      const std::vector<WantedLine>& want) {
     std::size_t at = 0;
-    for (const std::wstring& line : want) {
-        while (at < have.size() && have[at] != line) ++at;
+    for (const WantedLine& line : want) {
+        while (at < have.size() && !shows(have[at], line)) ++at;
         if (at == have.size()) {
-            std::string shown;
-            for (const std::wstring& other : have) shown += "\n  " + codePageOfWide(CP_UTF8, other);
             return testing::AssertionFailure()
-                   << "the meaning box lacks the source's line \"" << codePageOfWide(CP_UTF8, line)
-                   << "\" (or has it out of order); "
-                   << "it shows:" << shown;
+                   << "the meaning box lacks the source's line " << describe(line)
+                   << " (or has it out of order); it shows:" << shownText(have);
         }
         ++at;
     }
@@ -101,28 +191,90 @@ std::size_t questionMarks(const std::wstring& text) {
     return count;
 }
 
+// An item of the list that a typed word finds as its own, and the source's
+// headword it stands for (UTF-8).
+struct ListedWord {
+    int index = -1;
+    std::wstring item;
+    std::string headword;
+};
+
+// The items that list word as a user typed it: the word itself; in a
+// romanised pack each "WORD SPELLING", whose spelling, in the letters of
+// another script, is the headword. The list shows the pack's bytes in the
+// windows code page; the headword is those bytes read in the pack's.
+std::vector<ListedWord> itemsOf(const std::vector<std::wstring>& items, const std::string& word,
+                                const PackCase& pack) {
+    std::vector<ListedWord> listed;
+    const std::wstring typed = wideOfCodePage(pack.windowsCodePage, word);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string headword;
+        if (!pack.romanised()) {
+            if (items[i] != typed) continue;
+            headword = word;
+        } else {
+            const std::wstring& item = items[i];
+            if (item.size() <= typed.size() + 1 || item.compare(0, typed.size(), typed) != 0 ||
+                item[typed.size()] != L' ')
+                continue;
+            std::string spelling =
+                codePageOfWide(pack.windowsCodePage, item.substr(typed.size() + 1));
+            if (static_cast<unsigned char>(spelling[0]) < 0x80) continue;
+            headword = codePageOfWide(CP_UTF8, wideOfCodePage(pack.packCodePage, spelling));
+        }
+        listed.push_back({static_cast<int>(i), items[i], headword});
+    }
+    return listed;
+}
+
+// The first form in another script that a definition's first line names: its
+// text from the first character beyond ASCII up to a pronunciation, a comma,
+// a note or the line's end ("東京" of " [news1]  東京 /…/,  とうきょう /…/").
+std::wstring firstFormOf(const std::string& definition) {
+    std::wstring line = splitLines(wideOfCodePage(CP_UTF8, definition), L"\n")[0];
+    std::size_t start = 0;
+    while (start < line.size() && line[start] <= 0x7F) ++start;
+    std::size_t end = line.find_first_of(L"/,<([\r", start);
+    std::wstring form = line.substr(start, end == std::wstring::npos ? end : end - start);
+    while (!form.empty() && (form.back() == L' ' || form.back() == L'\t')) form.pop_back();
+    return form;
+}
+
+// A romanised item shows its headword as the entry's first line spells it
+// first.
+testing::AssertionResult spelledFirst(const ListedWord& item,
+                                      const std::vector<std::string>& definitions) {
+    const std::wstring headword = wideOfCodePage(CP_UTF8, item.headword);
+    std::string firsts;
+    for (const std::string& definition : definitions) {
+        std::wstring first = firstFormOf(definition);
+        if (first == headword) return testing::AssertionSuccess();
+        firsts += " \"" + codePageOfWide(CP_UTF8, first) + "\"";
+    }
+    return testing::AssertionFailure()
+           << "the list's \"" << codePageOfWide(CP_UTF8, item.item) << "\" shows " << item.headword
+           << ", which no entry of it spells first; they spell" << firsts;
+}
+
 class PackWindow : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(readCase(pack_)) << "run by CTest, which sets WORDQUILL_TEST_PACK_FOLDER, "
-                                        "_SOURCE, _WORD, _CODE_PAGE and "
+                                        "_SOURCE, _WORD, _ROMANISATION, _CODE_PAGE and "
                                         "WORDQUILL_TEST_WINDOWS_CODE_PAGE";
         // The locale took: Wine gave this process, and so the program it
         // starts, the code page the case is about.
         ASSERT_EQ(GetACP(), pack_.windowsCodePage);
         if (GetFileAttributesA(hostPath(pack_.source).c_str()) == INVALID_FILE_ATTRIBUTES)
             GTEST_SKIP() << pack_.source << " is not installed";
-        std::string error;
-        ASSERT_TRUE(readDictdDefinitions(hostPath(pack_.source), pack_.word, definitions_, error))
-            << error;
-        ASSERT_FALSE(definitions_.empty()) << pack_.source << " has no entry " << pack_.word;
-        for (const std::string& text : definitions_) source_ += wideOfCodePage(CP_UTF8, text);
     }
     void TearDown() override { stopProgram(program_); }
 
-    // Starts the program in the pack's folder, types word and selects it.
-    // Returns the meaning box's text, or sets a failure.
-    void lookUp(const std::string& word, std::wstring& meaning) {
+    // Starts the program in the pack's folder and types word. Returns the
+    // list's items that are word's own, each with its source definitions, or
+    // sets a failure.
+    void type(const std::string& word, std::vector<ListedWord>& listed,
+              std::vector<std::vector<std::string>>& definitions) {
         if (!program_.started) {
             ASSERT_TRUE(startProgram(program_, hostPath(pack_.folder)));
             window_ = waitForWindow(program_, "WQUILWND");
@@ -133,17 +285,46 @@ class PackWindow : public testing::Test {
                 << "the main window was never shown";
         }
         setWindowText(GetDlgItem(window_, IDC_WORD), word);
-        HWND list = GetDlgItem(window_, IDC_WORD_LIST);
-        std::vector<std::string> items = listBoxItems(list);
-        int index = -1;
-        for (std::size_t i = 0; i < items.size() && index < 0; ++i) {
-            if (items[i] == word) index = static_cast<int>(i);
+        std::vector<std::wstring> items = wideListBoxItems(GetDlgItem(window_, IDC_WORD_LIST));
+        listed = itemsOf(items, word, pack_);
+        ASSERT_FALSE(listed.empty())
+            << word << " lists no item of its own; the list:" << shownText(items);
+        std::vector<std::string> headwords;
+        for (const ListedWord& item : listed) headwords.push_back(item.headword);
+        std::string error;
+        ASSERT_TRUE(readDictdDefinitions(hostPath(pack_.source), headwords, definitions, error))
+            << error;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            ASSERT_FALSE(definitions[i].empty())
+                << "the list's \"" << codePageOfWide(CP_UTF8, listed[i].item) << "\" names "
+                << listed[i].headword << ", which " << pack_.source << " lacks";
         }
-        ASSERT_GE(index, 0) << word << " is not in the list";
-        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+
+    // Selects the list's item as a user's click does; returns the meaning
+    // box's text.
+    std::wstring select(const ListedWord& item) {
+        HWND list = GetDlgItem(window_, IDC_WORD_LIST);
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(item.index), 0);
         SendMessageW(window_, WM_COMMAND, MAKEWPARAM(IDC_WORD_LIST, LBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(list));
-        meaning = wideWindowText(GetDlgItem(window_, IDC_MEANING));
+        return wideWindowText(GetDlgItem(window_, IDC_MEANING));
+    }
+
+    // The meaning shows the source's lines of the headword: of each of its
+    // definitions, which merged into one word; in a romanised pack, of one of
+    // them at least, since the headword's others may be filed under other
+    // romanised forms.
+    testing::AssertionResult showsDefinitions(const std::wstring& meaning,
+                                              const std::vector<std::string>& definitions) {
+        std::vector<std::wstring> shown = splitLines(meaning, L"\r\n");
+        testing::AssertionResult held = testing::AssertionSuccess();
+        for (const std::string& definition : definitions) {
+            testing::AssertionResult one = holdsInOrder(shown, showableLines(definition, pack_));
+            if (pack_.romanised() && one) return one;
+            if (!one) held = one;
+        }
+        return held;
     }
 
     void expectClosesWithZero() {
@@ -154,37 +335,45 @@ class PackWindow : public testing::Test {
     }
 
     PackCase pack_;
-    std::vector<std::string> definitions_;
-    std::wstring source_;  // all of word's definitions, as Unicode
     RunningProgram program_;
     HWND window_ = nullptr;
 };
 
 // Under the setting the pack's README asks for, every line of the source
 // that the code page can hold arrives as itself, letters of the language
-// included, and the window adds no "?" and no character of its own.
+// included, and the window adds no "?" and no character of its own. A
+// romanised pack lists each headword of the typed form with its spelling.
 TEST_F(PackWindow, ShowsTheSourceTextUnderItsOwnCodePage) {
     ASSERT_EQ(pack_.packCodePage, pack_.windowsCodePage) << "a case of the matching setting";
-    std::wstring meaning;
-    ASSERT_NO_FATAL_FAILURE(lookUp(pack_.word, meaning));
-    std::vector<std::wstring> shown = splitLines(meaning, L"\r\n");
+    for (const std::string& word : pack_.words) {
+        std::vector<ListedWord> listed;
+        std::vector<std::vector<std::string>> definitions;
+        ASSERT_NO_FATAL_FAILURE(type(word, listed, definitions));
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            SCOPED_TRACE("typed " + word + ", selected " + codePageOfWide(CP_UTF8, listed[i].item));
+            const std::wstring meaning = select(listed[i]);
+            EXPECT_TRUE(showsDefinitions(meaning, definitions[i]));
+            if (pack_.romanised()) {
+                EXPECT_TRUE(spelledFirst(listed[i], definitions[i]));
+            }
 
-    bool beyondAscii = false;
-    for (const std::string& definition : definitions_) {
-        std::vector<std::wstring> wanted =
-            showableLines(definition, pack_.packCodePage, pack_.windowsCodePage);
-        for (const std::wstring& line : wanted) {
-            for (wchar_t c : line) beyondAscii = beyondAscii || c > 0x7F;
-        }
-        EXPECT_TRUE(holdsInOrder(shown, wanted));
-    }
-    ASSERT_TRUE(beyondAscii)
-        << pack_.word << " shows no letter beyond ASCII: it proves nothing about the code page";
-    EXPECT_LE(questionMarks(meaning), questionMarks(source_));
-    std::set<wchar_t> sourceCharacters(source_.begin(), source_.end());
-    for (wchar_t c : meaning) {
-        if (c > 0x7F) {
-            EXPECT_EQ(sourceCharacters.count(c), 1u) << "U+" << std::hex << int(c);
+            std::wstring source;
+            bool beyondAscii = false;
+            for (const std::string& definition : definitions[i]) {
+                source += wideOfCodePage(CP_UTF8, definition);
+                for (const WantedLine& line : showableLines(definition, pack_)) {
+                    for (wchar_t c : line.text) beyondAscii = beyondAscii || c > 0x7F;
+                }
+            }
+            EXPECT_TRUE(beyondAscii)
+                << "it shows no letter beyond ASCII: it proves nothing about the code page";
+            EXPECT_LE(questionMarks(meaning), questionMarks(source));
+            std::set<wchar_t> sourceCharacters(source.begin(), source.end());
+            for (wchar_t c : meaning) {
+                if (c > 0x7F) {
+                    EXPECT_EQ(sourceCharacters.count(c), 1u) << "U+" << std::hex << int(c);
+                }
+            }
         }
     }
     expectClosesWithZero();
@@ -194,20 +383,19 @@ TEST_F(PackWindow, ShowsTheSourceTextUnderItsOwnCodePage) {
 // characters of the same bytes, and the program goes on answering.
 TEST_F(PackWindow, StillAnswersUnderAnotherCodePage) {
     ASSERT_NE(pack_.packCodePage, pack_.windowsCodePage) << "a case of the wrong setting";
-    std::wstring meaning;
-    ASSERT_NO_FATAL_FAILURE(lookUp(pack_.word, meaning));
-    std::vector<std::wstring> shown = splitLines(meaning, L"\r\n");
-    for (const std::string& definition : definitions_) {
-        EXPECT_TRUE(holdsInOrder(
-            shown, showableLines(definition, pack_.packCodePage, pack_.windowsCodePage)));
-    }
+    const std::string& word = pack_.words[0];
+    std::vector<ListedWord> listed;
+    std::vector<std::vector<std::string>> definitions;
+    ASSERT_NO_FATAL_FAILURE(type(word, listed, definitions));
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        EXPECT_TRUE(showsDefinitions(select(listed[i]), definitions[i]));
 
     // It goes on answering: a shorter prefix lists the word among others.
-    std::string prefix = pack_.word.substr(0, 2);
+    std::string prefix = word.substr(0, 2);
     setWindowText(GetDlgItem(window_, IDC_WORD), prefix);
-    std::vector<std::string> items = listBoxItems(GetDlgItem(window_, IDC_WORD_LIST));
+    std::vector<std::wstring> items = wideListBoxItems(GetDlgItem(window_, IDC_WORD_LIST));
     EXPECT_GT(items.size(), 1u);
-    EXPECT_THAT(items, Contains(pack_.word));
+    EXPECT_THAT(items, Contains(listed[0].item));
     expectClosesWithZero();
 }
 

@@ -15,13 +15,14 @@ std::string asciiLowerCase(std::string text) {
 }
 
 struct Span {
+    std::size_t word = 0;  // the index of the word in the words asked for
     unsigned long long offset = 0;
     unsigned long long length = 0;
 };
 
-// The offsets and lengths of word's definitions.
-bool findSpans(const std::string& index, const std::string& word, std::vector<Span>& spans,
-               std::string& error) {
+// The offsets and lengths of the words' definitions.
+bool findSpans(const std::string& index, const std::vector<std::string>& words,
+               std::vector<Span>& spans, std::string& error) {
     std::ifstream in(index, std::ios::binary);
     if (!in) {
         error = index + ": cannot be opened";
@@ -32,13 +33,17 @@ bool findSpans(const std::string& index, const std::string& word, std::vector<Sp
         std::size_t first = line.find('\t');
         std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
         if (second == std::string::npos) continue;
-        if (asciiLowerCase(line.substr(0, first)) != word) continue;
+        const std::string headword = asciiLowerCase(line.substr(0, first));
+        std::size_t word = 0;
+        while (word < words.size() && asciiLowerCase(words[word]) != headword) ++word;
+        if (word == words.size()) continue;
         Span span;
+        span.word = word;
         std::string length = line.substr(second + 1);
         if (!length.empty() && length.back() == '\r') length.pop_back();
         if (!readDictdNumber(line.substr(first + 1, second - first - 1), span.offset) ||
             !readDictdNumber(length, span.length)) {
-            error = index + ": a line for " + word + " has no offset and length: " + line;
+            error = index + ": a line for " + headword + " has no offset and length: " + line;
             return false;
         }
         spans.push_back(span);
@@ -48,8 +53,8 @@ bool findSpans(const std::string& index, const std::string& word, std::vector<Sp
 
 }  // namespace
 
-bool readDictdDefinitions(const std::string& index, const std::string& word,
-                          std::vector<std::string>& texts, std::string& error) {
+bool readDictdDefinitions(const std::string& index, const std::vector<std::string>& words,
+                          std::vector<std::vector<std::string>>& texts, std::string& error) {
     const std::string suffix = ".index";
     if (index.size() <= suffix.size() ||
         index.compare(index.size() - suffix.size(), suffix.size(), suffix) != 0) {
@@ -57,7 +62,8 @@ bool readDictdDefinitions(const std::string& index, const std::string& word,
         return false;
     }
     std::vector<Span> spans;
-    if (!findSpans(index, word, spans, error)) return false;
+    if (!findSpans(index, words, spans, error)) return false;
+    texts.assign(words.size(), {});
     std::string base = index.substr(0, index.size() - suffix.size());
     std::string definitions;
     if (!readInflated(base + ".dict.dz", definitions) &&
@@ -71,8 +77,8 @@ bool readDictdDefinitions(const std::string& index, const std::string& word,
                     " lies beyond the end of the definitions";
             return false;
         }
-        texts.push_back(definitions.substr(static_cast<std::size_t>(span.offset),
-                                           static_cast<std::size_t>(span.length)));
+        texts[span.word].push_back(definitions.substr(static_cast<std::size_t>(span.offset),
+                                                      static_cast<std::size_t>(span.length)));
     }
     return true;
 }

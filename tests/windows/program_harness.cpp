@@ -1,5 +1,7 @@
 #include "tests/windows/program_harness.h"
 
+#include <utility>
+
 #include "tests/support/windows_text.h"
 #include "tests/windows/test_folder.h"
 
@@ -162,8 +164,8 @@ void setWindowText(HWND window, const std::string& text) {
     SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-std::vector<std::string> listBoxItems(HWND list) {
-    std::vector<std::string> items;
+std::vector<std::wstring> wideListBoxItems(HWND list) {
+    std::vector<std::wstring> items;
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
@@ -171,8 +173,15 @@ std::vector<std::string> listBoxItems(HWND list) {
         LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i),
                                       reinterpret_cast<LPARAM>(&item[0]));
         item.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
-        items.push_back(codePageOfWide(CP_ACP, item));
+        items.push_back(std::move(item));
     }
+    return items;
+}
+
+std::vector<std::string> listBoxItems(HWND list) {
+    std::vector<std::string> items;
+    for (const std::wstring& item : wideListBoxItems(list))
+        items.push_back(codePageOfWide(CP_ACP, item));
     return items;
 }
 

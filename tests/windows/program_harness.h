@@ -76,7 +76,9 @@ std::wstring wideWindowText(HWND window);
 // Sets the text of a control of another process, as a user's typing would.
 void setWindowText(HWND window, const std::string& text);
 
+// The list box's items in the ANSI code page, and as the list holds them.
 std::vector<std::string> listBoxItems(HWND list);
+std::vector<std::wstring> wideListBoxItems(HWND list);
 
 // Asks the window to close, as its close button does.
 void closeWindow(HWND window);
