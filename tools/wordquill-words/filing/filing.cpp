@@ -15,6 +15,7 @@
 #include "text/printable.h"
 #include "text/replaced_text.h"
 #include "text/unicode_letters.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
 
 // The meaning of a respelled headword opens with the source's spelling.
 std::string meaningFor(const Headword& headword, std::string meaning) {
-    if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
+    if (!headword.apostropheDropped && !headword.firstLetterFolded && !headword.marksMadePlain)
+        return meaning;
     // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
     // is the same under "zine" and "'zine", and merges as one.
     if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
@@ -70,6 +72,34 @@ void addFoldedExample(const Headword& headword,
     if (examples.size() >= kFoldedExamples) return;
     for (const auto& example : examples) {
         if (example.first[0] == headword.typed[0]) return;
+    }
+    examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
+}
+
+// The first typographic mark of spelling (keyboardForm), 0 when it has none.
+char32_t firstMark(std::string_view spelling) {
+    for (std::size_t at = 0; at < spelling.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(spelling, at, character);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        if (!keyboardForm(character).empty()) return character;
+        at += length;
+    }
+    return 0;
+}
+
+// Keeps the first headword typed with its marks plain of each first mark, up
+// to kPlainMarkExamples: "are'are" for "’are’are" and "a posteriori ..." for
+// "a posteriori …" say more than two of either.
+void addPlainMarkExample(const Headword& headword,
+                         std::vector<std::pair<std::string, std::string>>& examples) {
+    if (examples.size() >= kPlainMarkExamples) return;
+    char32_t mark = firstMark(headword.spelling);
+    for (const auto& example : examples) {
+        if (firstMark(example.second) == mark) return;
     }
     examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
 }
@@ -137,6 +167,8 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         if (headword.firstLetterFolded && counts.foldedFirstLetters.insert(headword.typed).second)
             addFoldedExample(headword, counts.foldedExamples);
         if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
+        if (headword.marksMadePlain && counts.marksMadePlain.insert(headword.typed).second)
+            addPlainMarkExample(headword, counts.plainMarkExamples);
         letters[letter].push_back(std::move(entry));
     }
     return true;
