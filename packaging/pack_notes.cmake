@@ -182,6 +182,22 @@ function(typing_paragraphs report out)
     list(APPEND paragraphs
       "A word that begins with an apostrophe is typed without it, such as \"neath\" for \"'neath\": ${count} of this dictionary.")
   endif()
+  report_count("${report}"
+               "wrote ([0-9]+) headwords with their typographic marks as a keyboard types them"
+               marks)
+  if(marks GREATER 0)
+    # The first example alone: another may hold quotes, which the report escapes.
+    string(REGEX MATCH "as a keyboard types them[^\n]*, such as (\"[^\"\n]*\" for \"[^\"\n]*\")"
+           example "${report}")
+    hide_list_characters("${CMAKE_MATCH_1}" example)
+    counted(${marks} "headword of this dictionary is typed so, and its meaning opens"
+            "headwords of this dictionary are typed so, and the meaning of each opens" count)
+    set(sentence "A typographic mark in a word, which a keyboard does not type (a curly quote or apostrophe, a dash, an ellipsis), is typed as the keyboard's character for it")
+    if(example)
+      string(APPEND sentence ", such as ${example}")
+    endif()
+    list(APPEND paragraphs "${sentence}: typing the mark itself gives \"No Result\". ${count} with the word as the dictionary spells it.")
+  endif()
   if(report MATCHES "gave ([0-9]+) irregular forms")
     counted(${CMAKE_MATCH_1} "irregular form" "irregular forms" count)
     list(APPEND paragraphs
