@@ -155,16 +155,17 @@ const FaithfulCase kFaithfulCases[] = {
      "aujourd\xE2\x80\x99hui\taujourd\xE2\x80\x99hui\\nheute\n"
      "a posteriori \xE2\x80\xA6\thinterher\n"
      "Angebot \xE2\x80\x9Ezwei\xE2\x80\x9C\tzwei f\xC3\xBCr eins\n"
-     "are'are\tauch so\n",
+     "are'are\tauch so\n"
+     "Aujourd\xE2\x80\x99hui\theute\n",  // counted once: typed alike
      "1252",
      {{"are'are",
        "\x92"
        "are\x92"
        "are\r\nSprache der Salomonen\r\n\r\nauch so"},
-      {"aujourd'hui", "aujourd\x92hui\r\nheute"},
+      {"aujourd'hui", "aujourd\x92hui\r\nheute\r\n\r\nAujourd\x92hui\r\nheute"},
       {"a posteriori ...", "a posteriori \x85\r\nhinterher"},
       {"angebot \"zwei\"", "Angebot \x84zwei\x93\r\nzwei f\xFCr eins"}},
-     {"merged 1 entries",
+     {"merged 2 entries",
       // The first of each first mark, as typed and as spelled in lower case.
       "wrote 4 headwords with their typographic marks as a keyboard types them "
       "(\"\xE2\x80\x99"

@@ -96,7 +96,9 @@ TEST(Headword, IsTypedWithItsTypographicMarksAsAKeyboardTypesThem) {
          false},
         // Marks beside the other rules.
         {"\xC3\x89t\xC3\xA9\xE2\x80\x93x", "et\xC3\xA9-x", true, false, true},
-        {"\xE2\x80\x98til", "til", true, true, false},       // a left quote for an apostrophe
+        {"\xE2\x80\x98til", "til", true, true, false},  // a left quote for an apostrophe
+        // Folded only once the left quote before it is dropped as an apostrophe.
+        {"\xE2\x80\x98\xC3\x89lan", "elan", true, true, true},
         {"\xE2\x80\x99twixt", "twixt", false, true, false},  // dropped either way
         {"\xE2\x80\x99", "'", true, false, false},           // nothing but an apostrophe
         {"\xE2\x80\x93ismus", "-ismus", true, false, false},
