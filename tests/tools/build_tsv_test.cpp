@@ -177,6 +177,18 @@ const FaithfulCase kFaithfulCases[] = {
       "\"a posteriori \xE2\x80\xA6\", \"angebot \\\"zwei\\\"\" for \"angebot "
       "\xE2\x80\x9Ezwei\xE2\x80\x9C\"\n",
       "wrote 0 characters that code page 1252 cannot hold as their base letters"}},
+    // For each mark the report's example is one that goes on after it, the
+    // shortest, then the first.
+    {"TypographicMarkExamples",
+     "bi\xE2\x80\xA6\tbi-\nwhen push comes \xE2\x80\xA6 to\tz\nas \xE2\x80\xA6 as\tso wie\n"
+     "so \xE2\x80\xA6 so\tmal so\nx\xE2\x80\x99y\tz\n",
+     "1252",
+     {{"bi...", "bi\x85\r\nbi-"},
+      {"when push comes ... to", "when push comes \x85 to\r\nz"},
+      {"as ... as", "as \x85 as\r\nso wie"},
+      {"so ... so", "so \x85 so\r\nmal so"},
+      {"x'y", "x\x92y\r\nz"}},
+     {"such as \"as ... as\" for \"as \xE2\x80\xA6 as\", \"x'y\" for \"x\xE2\x80\x99y\"\n"}},
     {"TypographicMarksInUtf8",
      "\xE2\x80\x99"
      "are\xE2\x80\x99"

@@ -76,8 +76,14 @@ void addFoldedExample(const Headword& headword,
     examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
 }
 
-// The first typographic mark of spelling (keyboardForm), 0 when it has none.
-char32_t firstMark(std::string_view spelling) {
+// The first typographic mark of a spelling (keyboardForm), 0 when it has
+// none, and whether the spelling ends with it.
+struct FirstMark {
+    char32_t mark = 0;
+    bool last = false;
+};
+
+FirstMark firstMark(std::string_view spelling) {
     for (std::size_t at = 0; at < spelling.size();) {
         char32_t character = 0;
         std::size_t length = decodeUtf8(spelling, at, character);
@@ -85,23 +91,30 @@ char32_t firstMark(std::string_view spelling) {
             ++at;
             continue;
         }
-        if (!keyboardForm(character).empty()) return character;
+        if (!keyboardForm(character).empty()) return {character, at + length == spelling.size()};
         at += length;
     }
-    return 0;
+    return {};
 }
 
-// Keeps the first headword typed with its marks plain of each first mark, up
-// to kPlainMarkExamples: "are'are" for "’are’are" and "a posteriori ..." for
-// "a posteriori …" say more than two of either.
+// Keeps for each of the first kPlainMarkExamples marks that begin a
+// headword's marks one such headword: one that goes on after the mark
+// before one that ends with it, then the shortest, then the first. A README
+// names the first example, and "are'are" for "’are’are" says more than a
+// sentence of the dictionary or "bi..." for "bi…".
 void addPlainMarkExample(const Headword& headword,
                          std::vector<std::pair<std::string, std::string>>& examples) {
-    if (examples.size() >= kPlainMarkExamples) return;
-    char32_t mark = firstMark(headword.spelling);
-    for (const auto& example : examples) {
-        if (firstMark(example.second) == mark) return;
+    std::pair<std::string, std::string> example(headword.typed, lowerCaseText(headword.spelling));
+    FirstMark mark = firstMark(example.second);
+    for (auto& kept : examples) {
+        FirstMark keptMark = firstMark(kept.second);
+        if (keptMark.mark != mark.mark) continue;
+        if (std::make_pair(mark.last, example.second.size()) <
+            std::make_pair(keptMark.last, kept.second.size()))
+            kept = std::move(example);
+        return;
     }
-    examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
+    if (examples.size() < kPlainMarkExamples) examples.push_back(std::move(example));
 }
 
 // What a build writes counts against the bounds on entries (source_limits.h),

@@ -50,8 +50,8 @@ struct FilingCounts {
     std::vector<std::pair<std::string, std::string>> foldedExamples;
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
     std::set<std::string> marksMadePlain;      // headwords typed with their typographic marks plain
-    // A few of them, as typed and as spelled (in lower case): the first with
-    // each mark first.
+    // A few of them, as typed and as spelled (in lower case): for each mark
+    // that comes first in one, the shortest that goes on after it.
     std::vector<std::pair<std::string, std::string>> plainMarkExamples;
     std::array<SkippedHeadwords, kSkipReasons> skipped;
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
