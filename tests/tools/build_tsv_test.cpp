@@ -181,14 +181,19 @@ const FaithfulCase kFaithfulCases[] = {
     // shortest, then the first.
     {"TypographicMarkExamples",
      "bi\xE2\x80\xA6\tbi-\nwhen push comes \xE2\x80\xA6 to\tz\nas \xE2\x80\xA6 as\tso wie\n"
-     "so \xE2\x80\xA6 so\tmal so\nx\xE2\x80\x99y\tz\n",
+     "so \xE2\x80\xA6 so\tmal so\nx\xE2\x80\x99y\tz\nx\xE2\x80\x93y\tdash\n"
+     "q\xE2\x80\x9Cr\tquote\n",  // a fourth mark, not named
      "1252",
      {{"bi...", "bi\x85\r\nbi-"},
       {"when push comes ... to", "when push comes \x85 to\r\nz"},
       {"as ... as", "as \x85 as\r\nso wie"},
       {"so ... so", "so \x85 so\r\nmal so"},
-      {"x'y", "x\x92y\r\nz"}},
-     {"such as \"as ... as\" for \"as \xE2\x80\xA6 as\", \"x'y\" for \"x\xE2\x80\x99y\"\n"}},
+      {"x'y", "x\x92y\r\nz"},
+      {"x-y", "x\x96y\r\ndash"},
+      {"q\"r", "q\x93r\r\nquote"}},
+     {"such as \"as ... as\" for \"as \xE2\x80\xA6 as\", \"x'y\" for \"x\xE2\x80\x99y\", \"x-y\" "
+      "for "
+      "\"x\xE2\x80\x93y\"\n"}},
     {"TypographicMarksInUtf8",
      "\xE2\x80\x99"
      "are\xE2\x80\x99"
