@@ -239,6 +239,73 @@ TEST_F(DictdPackCheck, AReportWithWindowsLineBreaksIsRead) {
     EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
 }
 
+// Headwords holding typographic marks that a keyboard does not type, as
+// FreeDict's French-German spells "’are’are": the pack holds each as a
+// keyboard types it, its meaning opened by the source's spelling unless it
+// opens so already.
+const std::vector<Definition> kMarkedHeadwords = {
+    {"00-database-utf8", ""},
+    {"\xE2\x80\x99"
+     "are\xE2\x80\x99"
+     "are",
+     "langue des \xC3\xAEles Salomon\n"},
+    {"aujourdhui", "aujourd\xE2\x80\x99hui <adv>\n heute\n"},
+    {"a posteriori \xE2\x80\xA6", "apr\xC3\xA8s coup\n"},
+};
+
+TEST_F(PackCheckTest, HoldsHeadwordsWithTypographicMarksAsAKeyboardTypesThem) {
+    struct Plant {
+        const char* name;
+        char letter;
+        std::string from;
+        std::string to;
+        std::vector<std::string> what;
+        const char* place = "";  // what the first mismatch's place says
+    };
+    const Plant plants[] = {
+        {"filed as the source spells it",
+         'a',
+         "are'are#",
+         "are\x92"
+         "are#",
+         {"a word of the source is not in the pack",
+          "a word of the pack that no source entry accounts for"}},
+        {"an ellipsis kept in the word",
+         'a',
+         "a posteriori ...#",
+         "a posteriori \x85#",
+         {"a word of the source is not in the pack",
+          "a word of the pack that no source entry accounts for"}},
+        {"without its spelling line",
+         'a',
+         "are'are#\x92"
+         "are\x92"
+         "are\r\n",
+         "are'are#",
+         {"a line of the meaning is missing"}},
+        {"a spelling line the meaning opens with already",
+         'a',
+         "aujourd'hui#",
+         "aujourd'hui#aujourd\x92hui\r\n",
+         {"the meaning has a line no source line accounts for"}},
+    };
+    writeDictd(source("marks"), kMarkedHeadwords, true);
+    std::vector<std::string> args = {"--dictd", source("marks.index").string(), "--codepage",
+                                     "1252"};
+    build(args);
+    SourceCheck untouched = check();
+    EXPECT_EQ(untouched.comparison.mismatches, 0u) << describe(untouched);
+    EXPECT_EQ(untouched.words, 3u);
+    for (const Plant& p : plants) {
+        build(args);
+        plant(p.letter, p.from, p.to);
+        SourceCheck result = check();
+        EXPECT_EQ(whatOf(result), p.what) << p.name << "\n" << describe(result);
+        ASSERT_FALSE(result.comparison.first.empty()) << p.name;
+        EXPECT_THAT(result.comparison.first[0].place, HasSubstr(p.place)) << p.name;
+    }
+}
+
 }  // namespace
 
 // A line too long for the meaning box is held broken after a space, as a

@@ -33,7 +33,7 @@ ExpectedEntry expectEntry(const SourceText& text, const std::vector<Repair>& rep
             ++expected.openingLines;
         }
     }
-    if ((headword.apostropheDropped || headword.firstLetterFolded) &&
+    if ((headword.apostropheDropped || headword.firstLetterFolded || headword.marksMadePlain) &&
         !opensWith(meaning, headword.spelling) && !opensWith(meaning, headword.typed)) {
         meaning = openedWith(headword.spelling, meaning);
         ++expected.openingLines;

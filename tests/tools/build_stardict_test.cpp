@@ -102,7 +102,8 @@ TEST_F(BuildStarDictFields, TurnsEachTextTypeIntoTextAndSkipsTheOthers) {
                       {"media", "a picture"},
                       {"sound", ""},
                       {"water", "/\"wO:t@/\r\nH2O"},
-                      {"bah\xE1\x92&amp;i", "faith"},
+                      // The apostrophe typed as a keyboard types it, spelled atop.
+                      {"bah\xE1'&amp;i", "Bah\xE1\x92&amp;i\r\nfaith"},
                       {"kingsoft", "PowerWord & more"}});
 }
 

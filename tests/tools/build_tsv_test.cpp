@@ -170,6 +170,65 @@ const FaithfulCase kFaithfulCases[] = {
       "(\"\xC3\xBC"
       "ber\" is found by typing \"uber\"), such as \"uber\" for \"\xC3\xBC"
       "ber\", \"apfel\" for \"\xC3\xA4pfel\", \"oeuvre\" for \"\xC5\x93uvre\"\n"}},
+    // A mark a keyboard does not type is typed as the keyboard's character,
+    // and the word then merges with one the source spells so.
+    {"TypographicMarksAsAKeyboardTypesThem",
+     "\xE2\x80\x99"
+     "are\xE2\x80\x99"
+     "are\tSprache der Salomonen\n"
+     "aujourd\xE2\x80\x99hui\taujourd\xE2\x80\x99hui\\nheute\n"
+     "a posteriori \xE2\x80\xA6\thinterher\n"
+     "Angebot \xE2\x80\x9Ezwei\xE2\x80\x9C\tzwei f\xC3\xBCr eins\n"
+     "are'are\tauch so\n"
+     "Aujourd\xE2\x80\x99hui\theute\n",  // counted once: typed alike
+     "1252",
+     {{"are'are",
+       "\x92"
+       "are\x92"
+       "are\r\nSprache der Salomonen\r\n\r\nauch so"},
+      {"aujourd'hui", "aujourd\x92hui\r\nheute\r\n\r\nAujourd\x92hui\r\nheute"},
+      {"a posteriori ...", "a posteriori \x85\r\nhinterher"},
+      {"angebot \"zwei\"", "Angebot \x84zwei\x93\r\nzwei f\xFCr eins"}},
+     {"merged 2 entries",
+      // The first of each first mark, as typed and as spelled in lower case.
+      "wrote 4 headwords with their typographic marks as a keyboard types them "
+      "(\"\xE2\x80\x99"
+      "are\xE2\x80\x99"
+      "are\" is found by typing \"are'are\"), such as "
+      "\"are'are\" for \"\xE2\x80\x99"
+      "are\xE2\x80\x99"
+      "are\", \"a posteriori ...\" for "
+      "\"a posteriori \xE2\x80\xA6\", \"angebot \\\"zwei\\\"\" for \"angebot "
+      "\xE2\x80\x9Ezwei\xE2\x80\x9C\"\n",
+      "wrote 0 characters that code page 1252 cannot hold as their base letters"}},
+    // For each mark the report's example is one that goes on after it, the
+    // shortest, then the first.
+    {"TypographicMarkExamples",
+     "bi\xE2\x80\xA6\tbi-\nwhen push comes \xE2\x80\xA6 to\tz\nas \xE2\x80\xA6 as\tso wie\n"
+     "so \xE2\x80\xA6 so\tmal so\nx\xE2\x80\x99y\tz\nx\xE2\x80\x93y\tdash\n"
+     "q\xE2\x80\x9Cr\tquote\n",  // a fourth mark, not named
+     "1252",
+     {{"bi...", "bi\x85\r\nbi-"},
+      {"when push comes ... to", "when push comes \x85 to\r\nz"},
+      {"as ... as", "as \x85 as\r\nso wie"},
+      {"so ... so", "so \x85 so\r\nmal so"},
+      {"x'y", "x\x92y\r\nz"},
+      {"x-y", "x\x96y\r\ndash"},
+      {"q\"r", "q\x93r\r\nquote"}},
+     {"such as \"as ... as\" for \"as \xE2\x80\xA6 as\", \"x'y\" for \"x\xE2\x80\x99y\", \"x-y\" "
+      "for "
+      "\"x\xE2\x80\x93y\"\n"}},
+    {"TypographicMarksInUtf8",
+     "\xE2\x80\x99"
+     "are\xE2\x80\x99"
+     "are\tSprache\nx\xE2\x80\x93y\xC2\xA0z\tx\xE2\x80\x93y\xC2\xA0z\n",
+     "utf-8",
+     {{"are'are",
+       "\xE2\x80\x99"
+       "are\xE2\x80\x99"
+       "are\r\nSprache"},
+      {"x-y z", "x\xE2\x80\x93y\xC2\xA0z"}},
+     {"wrote 2 headwords with their typographic marks as a keyboard types them"}},
     {"FoldedExamplesOneForEachFirstLetter",
      "\xC3\xA9tage\tfloor\n\xC3\xA9t\xC3\xA9\tsummer\n\xC3\xAEle\tisland\n",
      "1252",

@@ -207,6 +207,25 @@ TEST(PackReadme, ListsWhatTheCodePageMadeOfTheText) {
                                        "left out: the source gives each as a machine reading")));
 }
 
+TEST(PackReadme, TellsHowAWordWithATypographicMarkIsTyped) {
+    PackFigures marks;
+    marks.plainMarks = 1076;
+    marks.plainMarkExamples = {{"d'or", "d\u2019or"}, {"as ... as", "as \u2026 as"}};
+    EXPECT_THAT(typingParagraphs(marks),
+                ElementsAre("Words are typed in lower case.",
+                            "A typographic mark in a word, which a keyboard does not type (a "
+                            "curly quote or apostrophe, a dash, an ellipsis), is typed as the "
+                            "keyboard's character for it, such as \"d'or\" for \"d\u2019or\": "
+                            "typing the mark itself gives \"No Result\". 1,076 headwords of this "
+                            "dictionary are typed so, and the meaning of each opens with the word "
+                            "as the dictionary spells it."));
+    marks.plainMarks = 1;
+    marks.plainMarkExamples.clear();
+    EXPECT_THAT(typingParagraphs(marks),
+                Contains(HasSubstr("for it: typing the mark itself gives \"No Result\". 1 "
+                                   "headword of this dictionary is typed so, and its meaning")));
+}
+
 TEST(PackReadme, TellsHowTheWordsOfAnotherScriptAreTyped) {
     PackFigures greek;
     greek.romanisation = Romanisation::kGreek;

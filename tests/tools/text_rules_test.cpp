@@ -15,6 +15,7 @@
 #include "text/path_text.h"
 #include "text/printable.h"
 #include "text/replaced_text.h"
+#include "text/unicode_letters.h"
 #include "text/utf16.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -507,6 +508,67 @@ TEST(Utf8, DecodesOnlyTheShortestFormOfEachCharacter) {
         EXPECT_EQ(decodeUtf8(text, 1, character), c.bytes.size()) << c.name;
         EXPECT_EQ(character, c.character) << c.name;
     }
+}
+
+TEST(KeyboardForm, IsTheCharacterAKeyboardTypesForATypographicMarkAndNoLetters) {
+    struct Case {
+        char32_t character;
+        std::u32string typed;  // empty: no mark
+    };
+    const Case cases[] = {
+        {U'\u2019', U"'"},
+        {U'\u2018', U"'"},
+        {U'\u201A', U"'"},
+        {U'\u201B', U"'"},
+        {U'\u02BC', U"'"},
+        {U'\u2032', U"'"},
+        {U'\u02C8', U"'"},
+        {U'\u201C', U"\""},
+        {U'\u201D', U"\""},
+        {U'\u201E', U"\""},
+        {U'\u201F', U"\""},
+        {U'\u2033', U"\""},
+        {U'\u2010', U"-"},
+        {U'\u2011', U"-"},
+        {U'\u2012', U"-"},
+        {U'\u2013', U"-"},
+        {U'\u2014', U"-"},
+        {U'\u2015', U"-"},
+        {U'\u2212', U"-"},
+        {U'\u2026', U"..."},
+        {U'\u2044', U"/"},
+        {U'\u00A0', U" "},
+        // Letters a keyboard may lack are no marks, nor is what a keyboard types.
+        {U'\u00F8', U""},
+        {U'\u00E6', U""},
+        {U'\u0142', U""},
+        {U'\u00DF', U""},
+        {U'\u00E9', U""},
+        {U'\u02BB', U""},
+        {U'\u00B7', U""},
+        {U'\u00B4', U""},
+        {U'\'', U""},
+        {U'-', U""},
+        {U'a', U""},
+        {U'\u00AB', U""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyboardForm(c.character), c.typed) << std::hex << c.character;
+    }
+    // Every mark's form is what a keyboard types, and no letter or digit, and
+    // the conversion into a code page that lacks the mark writes it so too.
+    std::size_t marks = 0;
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        std::u32string_view typed = keyboardForm(c);
+        if (typed.empty()) continue;
+        ++marks;
+        for (char32_t t : typed) {
+            EXPECT_TRUE(t == ' ' || (t < 0x80 && std::ispunct(static_cast<int>(t))))
+                << std::hex << c;
+        }
+        EXPECT_EQ(baseLetters(c), typed) << std::hex << c;
+    }
+    EXPECT_EQ(marks, 22u);
 }
 
 }  // namespace

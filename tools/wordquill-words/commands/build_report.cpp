@@ -93,6 +93,15 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     out << "wrote " << counts.droppedApostrophes.size()
         << " headwords without their leading apostrophe (\"'neath\" is found by typing "
            "\"neath\")\n";
+    out << "wrote " << counts.marksMadePlain.size()
+        << " headwords with their typographic marks as a keyboard types them (\"\xE2\x80\x99"
+           "are\xE2\x80\x99"
+           "are\" is found by typing \"are'are\")";
+    for (std::size_t i = 0; i < counts.plainMarkExamples.size(); ++i) {
+        out << (i == 0 ? ", such as " : ", ") << printableText(counts.plainMarkExamples[i].first)
+            << " for " << printableText(counts.plainMarkExamples[i].second);
+    }
+    out << "\n";
     reportSkipped(counts, out);
     if (!options.irregularForms.empty()) {
         out << "gave " << counts.irregularForms.entries

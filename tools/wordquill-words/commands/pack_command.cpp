@@ -162,6 +162,8 @@ PackFigures figuresOf(const BuildOutcome& outcome) {
     figures.folded = counts.foldedFirstLetters.size();
     figures.foldedExamples = counts.foldedExamples;
     figures.apostrophes = counts.droppedApostrophes.size();
+    figures.plainMarks = counts.marksMadePlain.size();
+    figures.plainMarkExamples = counts.plainMarkExamples;
     figures.irregularFormsAsked = !outcome.options.irregularForms.empty();
     figures.irregularForms = counts.irregularForms.entries;
     figures.skipped = skippedCount(counts);

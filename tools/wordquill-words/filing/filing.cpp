@@ -16,6 +16,7 @@
 #include "text/printable.h"
 #include "text/replaced_text.h"
 #include "text/unicode_letters.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ std::string sharedMeaningFor(const Headword& synonym, const std::string& owner,
 
 // The meaning of a respelled headword opens with the source's spelling.
 std::string meaningFor(const Headword& headword, std::string meaning) {
-    if (!headword.apostropheDropped && !headword.firstLetterFolded) return meaning;
+    if (!headword.apostropheDropped && !headword.firstLetterFolded && !headword.marksMadePlain)
+        return meaning;
     // The typed form counts too: a definition that opens "zine \\zine\\, 'zine"
     // is the same under "zine" and "'zine", and merges as one.
     if (opensWith(meaning, headword.spelling) || opensWith(meaning, headword.typed)) return meaning;
@@ -73,6 +75,47 @@ void addFoldedExample(const Headword& headword,
         if (example.first[0] == headword.typed[0]) return;
     }
     examples.emplace_back(headword.typed, lowerCaseText(headword.spelling));
+}
+
+// The first typographic mark of a spelling (keyboardForm), 0 when it has
+// none, and whether the spelling ends with it.
+struct FirstMark {
+    char32_t mark = 0;
+    bool last = false;
+};
+
+FirstMark firstMark(std::string_view spelling) {
+    for (std::size_t at = 0; at < spelling.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(spelling, at, character);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        if (!keyboardForm(character).empty()) return {character, at + length == spelling.size()};
+        at += length;
+    }
+    return {};
+}
+
+// Keeps for each of the first kPlainMarkExamples marks that begin a
+// headword's marks one such headword: one that goes on after the mark
+// before one that ends with it, then the shortest, then the first. A README
+// names the first example, and "are'are" for "’are’are" says more than a
+// sentence of the dictionary or "bi..." for "bi…".
+void addPlainMarkExample(const Headword& headword,
+                         std::vector<std::pair<std::string, std::string>>& examples) {
+    std::pair<std::string, std::string> example(headword.typed, lowerCaseText(headword.spelling));
+    FirstMark mark = firstMark(example.second);
+    for (auto& kept : examples) {
+        FirstMark keptMark = firstMark(kept.second);
+        if (keptMark.mark != mark.mark) continue;
+        if (std::make_pair(mark.last, example.second.size()) <
+            std::make_pair(keptMark.last, kept.second.size()))
+            kept = std::move(example);
+        return;
+    }
+    if (examples.size() < kPlainMarkExamples) examples.push_back(std::move(example));
 }
 
 // What a build writes counts against the bounds on entries (source_limits.h),
@@ -140,6 +183,8 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         if (headword.firstLetterFolded && counts.foldedFirstLetters.insert(headword.typed).second)
             addFoldedExample(headword, counts.foldedExamples);
         if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
+        if (headword.marksMadePlain && counts.marksMadePlain.insert(headword.typed).second)
+            addPlainMarkExample(headword, counts.plainMarkExamples);
         letters[letter].push_back(std::move(entry));
     }
     return true;

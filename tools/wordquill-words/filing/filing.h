@@ -33,6 +33,8 @@ struct SkippedHeadwords {
 constexpr std::size_t kSkippedExamples = 3;
 // How many headwords typed with a base letter first the report names.
 constexpr std::size_t kFoldedExamples = 3;
+// How many headwords typed with their typographic marks plain the report names.
+constexpr std::size_t kPlainMarkExamples = 3;
 
 // What happened to the source entries on their way into the letter lists.
 struct FilingCounts {
@@ -49,6 +51,10 @@ struct FilingCounts {
     // first letter.
     std::vector<std::pair<std::string, std::string>> foldedExamples;
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
+    std::set<std::string> marksMadePlain;      // headwords typed with their typographic marks plain
+    // A few of them, as typed and as spelled (in lower case): for each mark
+    // that comes first in one, the shortest that goes on after it.
+    std::vector<std::pair<std::string, std::string>> plainMarkExamples;
     std::array<SkippedHeadwords, kSkipReasons> skipped;
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
@@ -88,7 +94,7 @@ struct Filing {
 // for the build and the fuzz targets alike. Each entry's headword is
 // normalised (normaliseHeadword); a synonym's meaning opens with the headword
 // of the entry it shares it with, and the meaning of a headword typed
-// otherwise than it is spelled (a first letter folded, an apostrophe dropped)
+// otherwise than it is spelled (a first letter folded, an apostrophe dropped, a mark made plain)
 // with its spelling, each on a line of its own unless the meaning opens with
 // it already. The pronunciations the code page cannot hold are written in
 // X-SAMPA (writePronunciations), word and meaning are converted into the code page, every "#" is

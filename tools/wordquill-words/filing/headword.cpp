@@ -68,23 +68,58 @@ bool foldFirstLetter(std::string& word) {
     return false;
 }
 
+// text with each typographic mark as what a keyboard types for it.
+std::string withMarksPlain(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        std::size_t length = decodeUtf8(text, at, character);
+        std::u32string_view typed = length == 0 ? std::u32string_view() : keyboardForm(character);
+        if (typed.empty()) {
+            std::size_t bytes = length == 0 ? 1 : length;
+            plain.append(text, at, bytes);
+            at += bytes;
+            continue;
+        }
+        for (char32_t c : typed) plain += static_cast<char>(c);
+        at += length;
+    }
+    return plain;
+}
+
+// spelling as typed: in lower case, without leading apostrophes, its first
+// letter folded; the flags say which happened.
+std::string typedForm(const std::string& spelling, Headword& headword) {
+    std::string typed = lowerCaseText(spelling);
+    std::size_t apostrophes = 0;
+    while (std::size_t length = apostropheLength(std::string_view(typed).substr(apostrophes)))
+        apostrophes += length;
+    // A headword that is nothing but apostrophes keeps them.
+    headword.apostropheDropped = apostrophes > 0 && apostrophes < typed.size();
+    if (headword.apostropheDropped) typed.erase(0, apostrophes);
+    headword.firstLetterFolded = !typed.empty() &&
+                                 !isAsciiLetter(static_cast<unsigned char>(typed[0])) &&
+                                 foldFirstLetter(typed);
+    return typed;
+}
+
 }  // namespace
 
 Headword normaliseHeadword(std::string_view raw) {
     Headword headword;
     headword.spelling = normaliseSpace(raw);
-    std::string typed = lowerCaseText(headword.spelling);
-    std::size_t apostrophes = 0;
-    while (std::size_t length = apostropheLength(std::string_view(typed).substr(apostrophes)))
-        apostrophes += length;
-    // A headword that is nothing but apostrophes keeps them.
-    if (apostrophes > 0 && apostrophes < typed.size()) {
-        typed.erase(0, apostrophes);
-        headword.apostropheDropped = true;
-    }
-    if (!typed.empty() && !isAsciiLetter(static_cast<unsigned char>(typed[0])))
-        headword.firstLetterFolded = foldFirstLetter(typed);
+    headword.typed = typedForm(headword.spelling, headword);
+    std::string plain = withMarksPlain(headword.spelling);
+    if (plain == headword.spelling) return headword;
+    // A no-break space made plain joins the white space beside it.
+    Headword keyboard;
+    std::string typed = typedForm(normaliseSpace(plain), keyboard);
+    if (typed == headword.typed) return headword;
     headword.typed = std::move(typed);
+    headword.apostropheDropped = keyboard.apostropheDropped;
+    headword.firstLetterFolded = keyboard.firstLetterFolded;
+    headword.marksMadePlain = true;
     return headword;
 }
 

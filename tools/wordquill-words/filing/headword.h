@@ -7,12 +7,16 @@
 // UTF-8 (build --help states the rules).
 struct Headword {
     std::string spelling;  // white space at the ends dropped, inner runs one space
-    // spelling in lower case, without leading apostrophes ("'neath" is typed
-    // "neath"), a first letter with marks or a ligature as its base letters
-    // ("über" is typed "uber", "œuvre" "oeuvre").
+    // spelling in lower case, each typographic mark as what a keyboard types
+    // for it (keyboardForm: "’are’are" is typed "are'are"), without leading
+    // apostrophes ("'neath" is typed "neath"), a first letter with marks or a
+    // ligature as its base letters ("über" is typed "uber", "œuvre" "oeuvre").
     std::string typed;
     bool apostropheDropped = false;
     bool firstLetterFolded = false;
+    // The marks made plain change what is typed: not so for a leading "’",
+    // which is dropped as an apostrophe either way.
+    bool marksMadePlain = false;
 };
 
 // The one normalisation every source's headwords go through before they are

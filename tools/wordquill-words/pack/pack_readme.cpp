@@ -280,6 +280,22 @@ std::vector<std::string> typingParagraphs(const PackFigures& figures) {
             "\"'neath\": " +
             counted(figures.apostrophes, "headword", "headwords") + " of this dictionary.");
     }
+    if (figures.plainMarks > 0) {
+        std::string sentence =
+            "A typographic mark in a word, which a keyboard does not type (a curly quote or "
+            "apostrophe, a dash, an ellipsis), is typed as the keyboard's character for it";
+        // The first example alone.
+        if (!figures.plainMarkExamples.empty()) {
+            const auto& [typed, spelled] = figures.plainMarkExamples[0];
+            sentence += ", such as " + printableText(typed) + " for " + printableText(spelled);
+        }
+        paragraphs.push_back(
+            sentence + ": typing the mark itself gives \"No Result\". " +
+            counted(figures.plainMarks,
+                    "headword of this dictionary is typed so, and its meaning opens",
+                    "headwords of this dictionary are typed so, and the meaning of each opens") +
+            " with the word as the dictionary spells it.");
+    }
     if (figures.irregularFormsAsked) {
         paragraphs.push_back(
             counted(figures.irregularForms, "irregular form", "irregular forms") +

@@ -39,6 +39,8 @@ struct PackFigures {
     std::size_t folded = 0;     // headwords typed with the base letter of their first letter
     std::vector<std::pair<std::string, std::string>> foldedExamples;  // as typed, as spelled
     std::size_t apostrophes = 0;  // headwords typed without their leading apostrophe
+    std::size_t plainMarks = 0;   // headwords typed with their typographic marks plain
+    std::vector<std::pair<std::string, std::string>> plainMarkExamples;  // as typed, as spelled
     bool irregularFormsAsked = false;
     std::size_t irregularForms = 0;  // entries of WordNet's forms
     std::size_t skipped = 0;         // headwords that cannot be typed

@@ -25,6 +25,12 @@ std::string lowerCaseText(std::string_view utf8);
 // "'", "–" is "-"); an empty view when it has none.
 std::u32string_view baseLetters(char32_t character);
 
+// What a keyboard types for a typographic mark, the one list of them: "’",
+// "‘" and "ʼ" are "'", "“" and "„" are "\"", "–" and "—" are "-", "…" is
+// "...", a no-break space is a space. An empty view for every other
+// character, letters included.
+std::u32string_view keyboardForm(char32_t character);
+
 // True for a combining mark (Unicode's general category M): an accent or
 // point that belongs to the letter before it, such as a stress mark.
 bool isCombiningMark(char32_t character);
