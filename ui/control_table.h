@@ -83,6 +83,22 @@ constexpr bool insideTheFrame() {
     return true;
 }
 
+constexpr bool sameText(const char* a, const char* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Whether the control id is of the class, with the text (null: none) and
+// the style.
+constexpr bool isControl(int id, const char* className, const char* text, DWORD style) {
+    return sameText(controlRow(id).className, className) && sameText(controlRow(id).text, text) &&
+           controlRow(id).style == style;
+}
+
 // The numbers the design fixes for each style.
 static_assert(kFrameStyle == 0x50000007);
 static_assert(kLabelStyle == 0x50000000);
@@ -93,13 +109,23 @@ static_assert(kMeaningStyle == 0x50A00004);
 // Seven controls, 101 to 107 in creation order, none a tab stop.
 static_assert(kControlCount == 7 && inCreationOrder() && noneMovedByTab());
 
+// A captionless frame, three labels and the three boxes beside them, each
+// with its style's number.
+static_assert(isControl(IDC_FRAME, "BUTTON", nullptr, 0x50000007));
+static_assert(isControl(IDC_WORD_LABEL, "STATIC", "Word:", 0x50000000));
+static_assert(isControl(IDC_WORD, "EDIT", nullptr, 0x50800080));
+static_assert(isControl(IDC_LIST_LABEL, "STATIC", "Word List:", 0x50000000));
+static_assert(isControl(IDC_WORD_LIST, "LISTBOX", nullptr, 0x50A00001));
+static_assert(isControl(IDC_MEANING_LABEL, "STATIC", "Meaning:", 0x50000000));
+static_assert(isControl(IDC_MEANING, "EDIT", nullptr, 0x50A00004));
+
 // The layout the design states: the frame, from (7, 0) to (282, 315), holds
 // all the others; the labels and the word box are 20 high, the meaning box
-// 80; the labels
-// begin at 20, "Word:" 40 wide to 60, the other two 70 wide to 90, 5 pixels
-// into the boxes that begin at 85 and are 180 wide; the first and third
-// labels sit 2 pixels below their boxes, the second level with the list;
-// the list reaches down to 225, 2 pixels below the meaning box's top at 223.
+// 80; the labels begin at 20, "Word:" 40 wide to 60, the other two 70 wide
+// to 90, 5 pixels into the boxes that begin at 85 and are 180 wide; the
+// first and third labels sit 2 pixels below their boxes, the second level
+// with the list; the list reaches down to 225, 2 pixels below the meaning
+// box's top at 223.
 static_assert(insideTheFrame());
 static_assert(controlRow(IDC_FRAME).x == 7 && controlRow(IDC_FRAME).y == 0 &&
               rightOf(controlRow(IDC_FRAME)) == 282 && bottomOf(controlRow(IDC_FRAME)) == 315);
