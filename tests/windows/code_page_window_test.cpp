@@ -288,6 +288,9 @@ const ListedSpelling kListedSpellings[] = {
     {"jpn-eng", "konnichiwa", "今日は", "こんにちは"},
     // ш ћ typed s c, their marks folded.
     {"srp-eng", "secer", "шећер", nullptr},
+    // The digraphs typed for the marked letters of Macedonian: ќ kj, ч ch.
+    {"mkd-bul", "kukja", "куќа", nullptr},
+    {"mkd-bul", "pricheka", "причека", nullptr},
 };
 
 std::vector<ListedSpelling> listedSpellingsOf(const std::string& pack) {
