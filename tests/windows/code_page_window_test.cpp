@@ -305,8 +305,7 @@ class PackWindow : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(readCase(pack_)) << "run by CTest, which sets WORDQUILL_TEST_PACK_NAME, "
-                                        "_FOLDER, _SOURCE, _WORD, _ROMANISATION, _CODE_PAGE "
-                                        "and "
+                                        "_FOLDER, _SOURCE, _WORD, _ROMANISATION, _CODE_PAGE and "
                                         "WORDQUILL_TEST_WINDOWS_CODE_PAGE";
         // The locale took: Wine gave this process, and so the program it
         // starts, the code page the case is about.
