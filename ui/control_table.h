@@ -91,6 +91,11 @@ constexpr bool sameText(const char* a, const char* b) {
     }
     return *a == *b;
 }
+// What the pins of the texts below lean on: a different, shorter or missing
+// text is not the same.
+static_assert(sameText("Word:", "Word:") && sameText(nullptr, nullptr));
+static_assert(!sameText("Word:", "Word") && !sameText("Word", "Word:") &&
+              !sameText("Word:", "Word;") && !sameText("Word:", nullptr) && !sameText(nullptr, ""));
 
 // Whether the control id is of the class, with the text (null: none) and
 // the style.
