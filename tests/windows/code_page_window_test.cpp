@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 
 struct PackCase {
+    std::string name;                // as packaging/packs.tsv names it
     std::string folder;              // the built pack, as a user unpacks it: README.txt and words
     std::string source;              // the dictd index it was built from
     std::vector<std::string> words;  // ordinary words to look up, as a user types them
@@ -57,6 +60,7 @@ std::vector<std::string> wordsOf(const std::string& text) {
 }
 
 bool readCase(PackCase& pack) {
+    pack.name = environment("WORDQUILL_TEST_PACK_NAME");
     pack.folder = environment("WORDQUILL_TEST_PACK_FOLDER");
     pack.source = environment("WORDQUILL_TEST_PACK_SOURCE");
     pack.words = wordsOf(environment("WORDQUILL_TEST_PACK_WORD"));
@@ -64,8 +68,9 @@ bool readCase(PackCase& pack) {
     pack.packCodePage =
         static_cast<UINT>(atoi(environment("WORDQUILL_TEST_PACK_CODE_PAGE").c_str()));
     pack.windowsCodePage = codePageOfTheRun();
-    return !pack.folder.empty() && !pack.source.empty() && !pack.words.empty() &&
-           !pack.romanisation.empty() && pack.packCodePage != 0 && pack.windowsCodePage != 0;
+    return !pack.name.empty() && !pack.folder.empty() && !pack.source.empty() &&
+           !pack.words.empty() && !pack.romanisation.empty() && pack.packCodePage != 0 &&
+           pack.windowsCodePage != 0;
 }
 
 std::vector<std::wstring> splitLines(const std::wstring& text, const std::wstring& lineBreak) {
@@ -256,11 +261,51 @@ testing::AssertionResult spelledFirst(const ListedWord& item,
            << ", which no entry of it spells first; they spell" << firsts;
 }
 
+// A romanised pack's word as a user types it and a spelling its list must
+// show for it, each resting on a rule of the romanisation: the other items
+// of the typed form would not notice the rule lost. Each word is one of the
+// pack's words in packaging/packs.tsv, which the test types.
+struct ListedSpelling {
+    const char* pack;
+    const char* typed;
+    const char* spelling;  // UTF-8, as the list shows it after the typed form
+    const char* reading;   // UTF-8, the kana the entry is read in, or null
+};
+
+const ListedSpelling kListedSpellings[] = {
+    // αυ as af before a voiceless consonant, χ ch, ω o.
+    {"ell-eng", "efcharisto", "ευχαριστώ", nullptr},
+    // Three words of one form, each an item of its own.
+    {"ell-eng", "politis", "πολίτης", nullptr},
+    {"ell-eng", "politis", "πολίτις", nullptr},
+    {"ell-eng", "politis", "πωλητής", nullptr},
+    // Long vowels written once; and the kana spelled out as a keyboard takes
+    // them.
+    {"jpn-eng", "tokyo", "東京", "とうきょう"},
+    {"jpn-eng", "toukyou", "東京", "とうきょう"},
+    // The greeting read こんにちは, its は a particle, as spoken: wa. Its
+    // misspelling こんにちわ is konnichiwa by its letters alone.
+    {"jpn-eng", "konnichiwa", "今日は", "こんにちは"},
+    // ш ћ typed s c, their marks folded.
+    {"srp-eng", "secer", "шећер", nullptr},
+    // The digraphs typed for the marked letters of Macedonian: ќ kj, ч ch.
+    {"mkd-bul", "kukja", "куќа", nullptr},
+    {"mkd-bul", "pricheka", "причека", nullptr},
+};
+
+std::vector<ListedSpelling> listedSpellingsOf(const std::string& pack) {
+    std::vector<ListedSpelling> rows;
+    for (const ListedSpelling& row : kListedSpellings) {
+        if (row.pack == pack) rows.push_back(row);
+    }
+    return rows;
+}
+
 class PackWindow : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(readCase(pack_)) << "run by CTest, which sets WORDQUILL_TEST_PACK_FOLDER, "
-                                        "_SOURCE, _WORD, _ROMANISATION, _CODE_PAGE and "
+        ASSERT_TRUE(readCase(pack_)) << "run by CTest, which sets WORDQUILL_TEST_PACK_NAME, "
+                                        "_FOLDER, _SOURCE, _WORD, _ROMANISATION, _CODE_PAGE and "
                                         "WORDQUILL_TEST_WINDOWS_CODE_PAGE";
         // The locale took: Wine gave this process, and so the program it
         // starts, the code page the case is about.
@@ -327,6 +372,28 @@ class PackWindow : public testing::Test {
         return held;
     }
 
+    // The list shows each spelling of the table that word must list, and the
+    // entry of one read in kana names that reading.
+    void expectSpellings(const std::string& word, const std::vector<ListedWord>& listed) {
+        for (const ListedSpelling& row : listedSpellingsOf(pack_.name)) {
+            if (word != row.typed) continue;
+            auto item = std::find_if(listed.begin(), listed.end(), [&](const ListedWord& one) {
+                return one.headword == row.spelling;
+            });
+            if (item == listed.end()) {
+                std::vector<std::wstring> items;
+                for (const ListedWord& one : listed) items.push_back(one.item);
+                ADD_FAILURE() << word << " does not list " << row.spelling
+                              << "; its items:" << shownText(items);
+                continue;
+            }
+            if (row.reading != nullptr) {
+                EXPECT_THAT(select(*item), HasSubstr(wideOfCodePage(CP_UTF8, row.reading)))
+                    << row.spelling << " read " << row.reading;
+            }
+        }
+    }
+
     void expectClosesWithZero() {
         closeWindow(window_);
         DWORD exitCode = 1;
@@ -345,10 +412,15 @@ class PackWindow : public testing::Test {
 // romanised pack lists each headword of the typed form with its spelling.
 TEST_F(PackWindow, ShowsTheSourceTextUnderItsOwnCodePage) {
     ASSERT_EQ(pack_.packCodePage, pack_.windowsCodePage) << "a case of the matching setting";
+    for (const ListedSpelling& row : listedSpellingsOf(pack_.name)) {
+        ASSERT_THAT(pack_.words, Contains(std::string(row.typed)))
+            << "packaging/packs.tsv gives " << pack_.name << " no word " << row.typed;
+    }
     for (const std::string& word : pack_.words) {
         std::vector<ListedWord> listed;
         std::vector<std::vector<std::string>> definitions;
         ASSERT_NO_FATAL_FAILURE(type(word, listed, definitions));
+        expectSpellings(word, listed);
         for (std::size_t i = 0; i < listed.size(); ++i) {
             SCOPED_TRACE("typed " + word + ", selected " + codePageOfWide(CP_UTF8, listed[i].item));
             const std::wstring meaning = select(listed[i]);

@@ -10,6 +10,7 @@
 #include "store/entry.h"
 #include "tests/windows/message_boxes.h"
 #include "tests/windows/window_fixture.h"
+#include "ui/control_table.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -68,25 +69,6 @@ std::vector<Creation> recordCreations(Action action) {
     return recorded;
 }
 
-struct ExpectedControl {
-    int id;
-    const char* className;
-    const char* text;  // null: created without text
-    LONG style;
-    int x, y, width, height;
-};
-
-// The controls in creation order.
-const ExpectedControl kControls[] = {
-    {101, "BUTTON", nullptr, 0x50000007, 7, 0, 275, 315},
-    {102, "STATIC", "Word:", 0x50000000, 20, 25, 40, 20},
-    {103, "EDIT", nullptr, 0x50800080, 85, 23, 180, 20},
-    {104, "STATIC", "Word List:", 0x50000000, 20, 55, 70, 20},
-    {105, "LISTBOX", nullptr, 0x50A00001, 85, 55, 180, 170},
-    {106, "STATIC", "Meaning:", 0x50000000, 20, 225, 70, 20},
-    {107, "EDIT", nullptr, 0x50A00004, 85, 223, 180, 80},
-};
-
 TEST_F(WindowTest, CreatesTheMainWindowAndItsSevenControlsAsSpecified) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     std::vector<Creation> all = recordCreations([&] { openWindow(); });
@@ -99,7 +81,7 @@ TEST_F(WindowTest, CreatesTheMainWindowAndItsSevenControlsAsSpecified) {
             made.push_back(c);
         }
     }
-    ASSERT_EQ(made.size(), 1 + std::size(kControls));
+    ASSERT_EQ(made.size(), 1 + kControlCount);
 
     const Creation& main = made[0];
     EXPECT_EQ(main.className, "WQUILWND");
@@ -117,14 +99,14 @@ TEST_F(WindowTest, CreatesTheMainWindowAndItsSevenControlsAsSpecified) {
     EXPECT_EQ(main.instance, instance);
     EXPECT_EQ(main.parameter, nullptr);
 
-    for (std::size_t i = 0; i < std::size(kControls); ++i) {
-        const ExpectedControl& expected = kControls[i];
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const ControlRow& expected = kControlTable[i];
         const Creation& c = made[i + 1];
         SCOPED_TRACE("control " + std::to_string(expected.id));
         EXPECT_EQ(c.className, expected.className);
         EXPECT_EQ(c.hasText, expected.text != nullptr);
         EXPECT_EQ(c.text, expected.text != nullptr ? expected.text : "");
-        EXPECT_EQ(c.style, expected.style);
+        EXPECT_EQ(static_cast<DWORD>(c.style), expected.style);
         EXPECT_EQ(c.style & (WS_TABSTOP | WS_GROUP), 0);
         EXPECT_EQ(c.exStyle, 0u);
         EXPECT_EQ(c.x, expected.x);
@@ -139,6 +121,82 @@ TEST_F(WindowTest, CreatesTheMainWindowAndItsSevenControlsAsSpecified) {
         EXPECT_NE(control(expected.id), nullptr);
     }
     EXPECT_FALSE(IsWindowVisible(window_));
+}
+
+// A control as the live window holds it once created: what the platform
+// keeps of the creation's arguments.
+struct LiveControl {
+    std::string className;
+    std::string text;
+    DWORD style;
+    DWORD exStyle;
+    int id;
+    HWND parent;
+    RECT rect;  // in the main window's client area
+};
+
+// The class name, text, styles, identifier, parent and rectangle of a live
+// control, as GetClassNameA, GetWindowLongA and GetWindowRect give them.
+LiveControl liveControl(HWND window, HWND control) {
+    LiveControl live{};
+    char name[64] = "";
+    GetClassNameA(control, name, sizeof name);
+    live.className = name;
+    char text[64] = "";
+    GetWindowTextA(control, text, sizeof text);
+    live.text = text;
+    live.style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
+    live.exStyle = static_cast<DWORD>(GetWindowLongA(control, GWL_EXSTYLE));
+    live.id = GetWindowLongA(control, GWL_ID);
+    live.parent = GetParent(control);
+    GetWindowRect(control, &live.rect);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&live.rect), 2);
+    return live;
+}
+
+// The style a control of the table has once the platform has made it: an
+// edit control draws its border itself and takes WS_BORDER off its window
+// style, and one of several lines with a vertical scroll bar scrolls along
+// as it is typed into (ES_AUTOVSCROLL); a list box shows its scroll bar only
+// while it has more items than room, and it has none yet.
+DWORD liveStyleOf(const ControlRow& row) {
+    const std::string className = row.className;
+    if (className == "EDIT") {
+        const bool scrolls = (row.style & ES_MULTILINE) != 0 && (row.style & WS_VSCROLL) != 0;
+        return (row.style & ~static_cast<DWORD>(WS_BORDER)) | (scrolls ? ES_AUTOVSCROLL : 0);
+    }
+    if (className == "LISTBOX") return row.style & ~static_cast<DWORD>(WS_VSCROLL);
+    return row.style;
+}
+
+TEST_F(WindowTest, HoldsEachControlOfTheTableInTheLiveWindow) {
+    ASSERT_NE(openWindow(), nullptr);
+    for (const ControlRow& row : kControlTable) {
+        SCOPED_TRACE("control " + std::to_string(row.id));
+        HWND handle = control(row.id);
+        ASSERT_NE(handle, nullptr);
+        LiveControl live = liveControl(window_, handle);
+        // The platform names its classes in its own case ("Button").
+        EXPECT_STRCASEEQ(live.className.c_str(), row.className);
+        EXPECT_EQ(live.text, row.text != nullptr ? row.text : "");
+        EXPECT_EQ(live.style, liveStyleOf(row));
+        EXPECT_EQ(live.exStyle, 0u);
+        EXPECT_EQ(live.id, row.id);
+        EXPECT_EQ(live.parent, window_);
+        EXPECT_EQ(live.rect.left, row.x);
+        EXPECT_EQ(live.rect.top, row.y);
+        EXPECT_EQ(live.rect.right, rightOf(row));
+        if (row.id != IDC_WORD_LIST) {
+            EXPECT_EQ(live.rect.bottom, bottomOf(row));
+        } else {
+            // Without LBS_NOINTEGRALHEIGHT the list shows only whole items:
+            // it may end up to an item's height short of its rectangle.
+            const int itemHeight = static_cast<int>(SendMessageA(handle, LB_GETITEMHEIGHT, 0, 0));
+            ASSERT_GT(itemHeight, 0);
+            EXPECT_LE(live.rect.bottom, bottomOf(row));
+            EXPECT_GT(live.rect.bottom, bottomOf(row) - itemHeight);
+        }
+    }
 }
 
 TEST_F(WindowTest, RegistersTheClassRecordAsSpecified) {
