@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "source_fuzz.h"
-#include "sources/irregular_forms.h"
+#include "sources/irregular_form_lists.h"
 #include "sources/tsv.h"
 #include "sources/wordnet_fields.h"
 

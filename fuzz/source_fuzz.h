@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sources/irregular_forms.h"
+#include "sources/irregular_form_lists.h"
 #include "sources/source.h"
 #include "text/code_page.h"
 

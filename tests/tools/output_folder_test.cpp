@@ -13,8 +13,10 @@
 #include <unistd.h>
 #endif
 
+#include "output/pause_point.h"
 #include "output/word_file_bytes.h"
 #include "output/word_folder.h"
+#include "output/work_folder.h"
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/dictd_fixture.h"
 #include "tests/tools/tool_process.h"
@@ -42,6 +44,19 @@ void makeOldWords(const fs::path& folder) {
     ASSERT_EQ(run.status, 0) << run.err;
     writeBytes(folder / "words" / "notes.txt", "the user's own notes");
     writeBytes(folder / "words" / "mine" / "keep.txt", "kept");
+}
+
+// Writes letters and extras into dir as a build does (build_command.cpp):
+// openOutFolder, writeOutFolder and closeOutFolder, what the last could not
+// remove at the end of the message.
+bool writeAsABuild(const WordStore& letters, const std::vector<TextFile>& extras,
+                   const fs::path& dir, std::string& error) {
+    OutFolder folder;
+    if (!openOutFolder(dir, "wordquill-words build: ", folder, error)) return false;
+    bool done = writeOutFolder(folder, letters, extras, error);
+    const std::string left = closeOutFolder(folder);
+    if (!done) error += left;
+    return done;
 }
 
 // A build that gets as far as writing and then meets a name in the words
@@ -200,7 +215,7 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     std::string error;
 
     // Into a folder that is not there, with parents that are not there.
-    EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "one" / "two" / "words", error));
+    EXPECT_FALSE(writeAsABuild(letters, extras, folder_ / "one" / "two" / "words", error));
     EXPECT_THAT(error, HasSubstr("INFO.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("was not created"));
     EXPECT_TRUE(listFolder(folder_).empty());
@@ -209,7 +224,7 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
     makeOldWords(folder_);
     std::map<std::string, std::string> before = listFolder(folder_);
     error.clear();
-    EXPECT_FALSE(writeWordFolder(letters, extras, folder_ / "words", error));
+    EXPECT_FALSE(writeAsABuild(letters, extras, folder_ / "words", error));
     EXPECT_THAT(error, HasSubstr("INFO.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
@@ -247,13 +262,14 @@ TEST_F(OutputFolder, WritesNoFileOfANameOtherThanItsOwn) {
     const std::map<std::string, std::string> before = listFolder(folder_);
     for (const char* name : {"notes.txt", "../x.txt", "old/z.txt", "A.TXT", "aa.txt"}) {
         std::string error;
-        EXPECT_FALSE(writeWordFolder(letters, {{name, "text"}}, folder_ / "words", error));
+        EXPECT_FALSE(writeAsABuild(letters, {{name, "text"}}, folder_ / "words", error));
         EXPECT_THAT(error, HasSubstr(": is not a word file or a notice, the files a build writes"));
         EXPECT_THAT(error, HasSubstr("is left as it was"));
         EXPECT_EQ(listFolder(folder_), before);
     }
+    // Into a folder that is not there: it is not made.
     std::string error;
-    EXPECT_FALSE(replaceFiles(folder_ / "words", {"my notes.txt"}, folder_ / "to", error));
+    EXPECT_FALSE(writeAsABuild(letters, {{"my notes.txt", "text"}}, folder_ / "to", error));
     EXPECT_THAT(error, HasSubstr(": is not a word file or a notice, the files a build writes"));
     EXPECT_EQ(listFolder(folder_), before);
 }
@@ -338,69 +354,90 @@ TEST_F(OutputFolder, AFolderMadeInTheWayWhileTheBuildWritesIsFoundBeforeTheMove)
     EXPECT_EQ(listFolder(folder_ / "words"), before);
 }
 
-TEST_F(OutputFolder, ReplacingMovesTheNewFilesInAndDropsTheOldOnes) {
-    writeBytes(folder_ / "new" / "a.txt", "new a");
-    writeBytes(folder_ / "new" / "b.txt", "new b");
-    writeBytes(folder_ / "to" / "a.txt", "old a");
-    writeBytes(folder_ / "to" / "other.txt", "other");
-    std::string error;
-    ASSERT_TRUE(replaceFiles(folder_ / "new", {"a.txt", "b.txt"}, folder_ / "to", error)) << error;
-    EXPECT_EQ(listFolder(folder_), (std::map<std::string, std::string>{{"new", "<folder>"},
-                                                                       {"to", "<folder>"},
-                                                                       {"to/a.txt", "new a"},
-                                                                       {"to/b.txt", "new b"},
-                                                                       {"to/other.txt", "other"}}));
+// The words a replacing build writes: a few, and 24 empty word files.
+WordStore replacingWords() {
+    WordStore letters;
+    letters[0] = {{"apple", "new a"}};
+    letters[1] = {{"bee", "new b"}};
+    letters[25] = {{"zoo", "new z"}};
+    return letters;
 }
 
-// A replace that fails: what it had moved goes back, and both folders are
-// left as they were.
-struct FailedReplaceCase {
+TEST_F(OutputFolder, ABuildMovesTheNewFilesInAndDropsTheOldOnes) {
+    writeBytes(folder_ / "to" / "a.txt", "old a");
+    writeBytes(folder_ / "to" / "other.txt", "other");
+    const WordStore letters = replacingWords();
+    std::string error;
+    ASSERT_TRUE(writeAsABuild(letters, {{"INFO.txt", "new info"}}, folder_ / "to", error)) << error;
+    // The new files in, the old a.txt gone with the build's own folder, the
+    // other file kept.
+    std::map<std::string, std::string> expected = {
+        {"to", "<folder>"}, {"to/INFO.txt", "new info"}, {"to/other.txt", "other"}};
+    for (int letter = 0; letter < kLetterCount; ++letter)
+        expected["to/" + wordFileName(letter)] = wordFileBytes(letters[letter]);
+    EXPECT_EQ(listFolder(folder_), expected);
+}
+
+// A build that fails while it moves its files in: what it had moved goes
+// back, and the folder is left as it was.
+struct FailedMoveCase {
     const char* name;
-    std::map<std::string, std::string> files;  // the test's folder: new/ and to/
-    std::vector<std::string> names;            // the files to move from new/ into to/
-    const char* error;                         // the file and the problem the error names
+    std::map<std::string, std::string> files;  // the test's folder: to/, the build's --out
+    const char* goneWhileMoving;  // a file removed from the build's new/ once half are moved in
+    const char* error;            // the file and the problem the error names
 };
 
-void PrintTo(const FailedReplaceCase& c, std::ostream* out) {
+void PrintTo(const FailedMoveCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class FailedReplace : public ToolTest, public testing::WithParamInterface<FailedReplaceCase> {};
+// What the pause at "moving" removes: the build is in-process, so the pause
+// is a plain function, and the file a global it reads.
+fs::path fileGoneWhileMoving;
 
-TEST_P(FailedReplace, LeavesBothFoldersAsTheyWere) {
-    const FailedReplaceCase& c = GetParam();
+void removeWhileMoving(const char* point) {
+    if (std::string(point) == "moving") fs::remove(fileGoneWhileMoving);
+}
+
+class FailedMove : public ToolTest, public testing::WithParamInterface<FailedMoveCase> {
+  protected:
+    void TearDown() override {
+        setPause(nullptr);
+        ToolTest::TearDown();
+    }
+};
+
+TEST_P(FailedMove, LeavesTheFolderAsItWas) {
+    const FailedMoveCase& c = GetParam();
     for (const auto& [name, bytes] : c.files) writeBytes(folder_ / name, bytes);
     std::map<std::string, std::string> before = listFolder(folder_);
+    if (c.goneWhileMoving != nullptr) {
+        fileGoneWhileMoving = workFolderIn(folder_ / "to").fresh / c.goneWhileMoving;
+        setPause(removeWhileMoving);
+    }
     std::string error;
-    EXPECT_FALSE(replaceFiles(folder_ / "new", c.names, folder_ / "to", error));
+    EXPECT_FALSE(writeAsABuild(replacingWords(), {}, folder_ / "to", error));
     EXPECT_THAT(error, HasSubstr(c.error));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
 }
 
-const FailedReplaceCase kFailedReplaces[] = {
-    // The new folder lacks c.txt: by then a.txt and b.txt are moved in, old
-    // a.txt and old c.txt moved out, and all of it has to go back.
+const FailedMoveCase kFailedMoves[] = {
+    // z.txt, the last to move, is gone from the new files: by then a.txt and
+    // the next are moved in, old a.txt and old z.txt moved out, and all of it
+    // has to go back.
     {"AMoveThatFailsHalfWayIsUndone",
-     {{"new/a.txt", "new a"},
-      {"new/b.txt", "new b"},
-      {"new/d.txt", "new d"},
-      {"to/a.txt", "old a"},
-      {"to/c.txt", "old c"},
-      {"to/other.txt", "other"}},
-     {"a.txt", "b.txt", "c.txt", "d.txt"},
-     "c.txt: cannot be moved to"},
+     {{"to/a.txt", "old a"}, {"to/z.txt", "old z"}, {"to/other.txt", "other"}},
+     "z.txt",
+     "z.txt: cannot be moved to"},
     {"NothingIsMovedWhenANameIsAFolder",
-     {{"new/a.txt", "new a"},
-      {"new/b.txt", "new b"},
-      {"to/a.txt", "old a"},
-      {"to/b.txt/inside.txt", "in the way"}},
-     {"a.txt", "b.txt"},
+     {{"to/a.txt", "old a"}, {"to/b.txt/inside.txt", "in the way"}},
+     nullptr,
      "b.txt: is a folder"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailedReplace, testing::ValuesIn(kFailedReplaces),
-                         [](const testing::TestParamInfo<FailedReplaceCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, FailedMove, testing::ValuesIn(kFailedMoves),
+                         [](const testing::TestParamInfo<FailedMoveCase>& info) {
                              return std::string(info.param.name);
                          });
 

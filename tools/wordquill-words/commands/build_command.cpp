@@ -13,7 +13,7 @@
 #include "commands/build_report.h"
 #include "commands/words_tool.h"
 #include "filing/filing.h"
-#include "filing/irregular_forms.h"
+#include "filing/irregular_headwords.h"
 #include "filing/repairs.h"
 #include "filing/romanised_headwords.h"
 #include "filing/xsampa.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "filing/headword.h"
-#include "filing/irregular_forms.h"
+#include "filing/irregular_headwords.h"
 #include "filing/pronunciation.h"
 #include "filing/romanised_headwords.h"
 #include "sources/source.h"

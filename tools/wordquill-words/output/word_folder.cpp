@@ -84,10 +84,8 @@ std::vector<fs::path> pathsIn(const fs::path& folder, const std::vector<std::str
 }
 
 // Makes the build's own folder in out, noting what it may come to hold.
-bool makeWork(Trail& trail, const std::vector<std::string>& names, bool freshIsOurs,
-              std::string& error) {
-    std::vector<fs::path> fresh =
-        freshIsOurs ? pathsIn(trail.work.fresh, names) : std::vector<fs::path>{};
+bool makeWork(Trail& trail, const std::vector<std::string>& names, std::string& error) {
+    std::vector<fs::path> fresh = pathsIn(trail.work.fresh, names);
     std::vector<fs::path> old = pathsIn(trail.work.old, names);
     StepGuard guard;
     trail.freshFiles = std::move(fresh);
@@ -118,14 +116,13 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
     return true;
 }
 
-// The moves that put the files names of from into out, each file of that
-// name in out first into the build's old/.
-std::vector<Move> planMoves(const Trail& trail, const fs::path& from,
-                            const std::vector<std::string>& names) {
+// The moves that put the files names of the build's new/ into out, each file
+// of that name in out first into the build's old/.
+std::vector<Move> planMoves(const Trail& trail, const std::vector<std::string>& names) {
     std::vector<Move> moves;
     for (const std::string& name : names) {
         const bool there = entryKind(trail.out / pathFromText(name)) != EntryKind::none;
-        for (const Move& move : movesOf(trail.work, trail.out, from, name, there))
+        for (const Move& move : movesOf(trail.work, trail.out, trail.work.fresh, name, there))
             moves.push_back(move);
     }
     return moves;
@@ -148,9 +145,9 @@ void undoAfter(Trail& trail, const std::string& problem, std::string& error) {
 // until the last is made; the swap is kept once that list is gone, unless a
 // stop waits by then. false when a move failed (all are undone, or error
 // says what is not), and on Windows when a stop waits.
-bool swapFiles(Trail& trail, const fs::path& from, const std::vector<std::string>& names,
-               bool& undoFailed, std::string& error) {
-    std::vector<Move> moves = planMoves(trail, from, names);
+bool swapFiles(Trail& trail, const std::vector<std::string>& names, bool& undoFailed,
+               std::string& error) {
+    std::vector<Move> moves = planMoves(trail, names);
     {
         StepGuard guard;
         trail.moves = std::move(moves);
@@ -192,9 +189,9 @@ bool writeAndSwap(OutFolder& folder, const WordStore& letters, const std::vector
     const std::vector<std::string> names = namesOf(extras);
     // Checked before anything is written, and again before the files are
     // moved.
-    return checkTargets(trail.out, names, error) && makeWork(trail, names, true, error) &&
+    return checkTargets(trail.out, names, error) && makeWork(trail, names, error) &&
            writeFiles(trail, letters, extras, error) && checkTargets(trail.out, names, error) &&
-           swapFiles(trail, trail.work.fresh, names, undoFailed, error);
+           swapFiles(trail, names, undoFailed, error);
 }
 
 }  // namespace
@@ -260,28 +257,4 @@ std::string closeOutFolder(OutFolder& folder) {
     trail.workLeft = 0;
     trail.lockLeft = 0;
     return left.empty() ? "" : "; but what the build made there cannot be removed: " + left;
-}
-
-bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extras,
-                     const fs::path& dir, std::string& error) {
-    OutFolder folder;
-    if (!openOutFolder(dir, "wordquill-words: ", folder, error)) return false;
-    bool done = writeOutFolder(folder, letters, extras, error);
-    const std::string left = closeOutFolder(folder);
-    if (!done) error += left;
-    return done;
-}
-
-bool replaceFiles(const fs::path& from, const std::vector<std::string>& names, const fs::path& to,
-                  std::string& error) {
-    OutFolder folder;
-    if (!openOutFolder(to, "wordquill-words: ", folder, error)) return false;
-    bool undoFailed = false;
-    bool done = checkTargets(folder.path, names, error) &&
-                makeWork(folder.trail, names, false, error) &&
-                swapFiles(folder.trail, from, names, undoFailed, error);
-    if (!done && !undoFailed) error += leftAsItWas(folder);
-    const std::string left = closeOutFolder(folder);
-    if (!done) error += left;
-    return done;
 }

@@ -38,8 +38,14 @@ bool openOutFolder(const std::filesystem::path& dir, const std::string& messageP
 // Everything is written into the build's own folder inside it first and
 // moved in only once it is whole, so a failure (a full disk, a name there
 // that is a folder) leaves the folder as it was; that none of them is a file
-// the build reads is checked before (build_roles.h). On failure sets error
-// (the path and why).
+// the build reads is checked before (build_roles.h), and that each is a name
+// of a build's files (isNameOfABuildsFile). Files of those names there are
+// moved into the build's own folder first and removed once every new file is
+// in; nothing is moved when one of the names there is a folder. When a move
+// fails, every move made is undone, and error says what failed; should an
+// undo fail too, error says where the old files are: that folder stays, with
+// the list of the moves, and the next build into the folder undoes them. On
+// failure sets error (the path and why).
 bool writeOutFolder(OutFolder& folder, const WordStore& letters,
                     const std::vector<TextFile>& extras, std::string& error);
 
@@ -48,21 +54,3 @@ bool writeOutFolder(OutFolder& folder, const WordStore& letters,
 // let go and stops are no longer watched. Returns "" or, for the end of a
 // failed build's message, what it made and could not remove ("; but ...").
 std::string closeOutFolder(OutFolder& folder);
-
-// openOutFolder, writeOutFolder and closeOutFolder.
-bool writeWordFolder(const WordStore& letters, const std::vector<TextFile>& extras,
-                     const std::filesystem::path& dir, std::string& error);
-
-// Moves the files names (each a name of a build's files, isNameOfABuildsFile)
-// from the folder from into the existing folder to,
-// on one file system. Files of those names in to are moved into the build's
-// own folder inside to first and removed once every new file is in; nothing
-// is moved when one of the names in to is a folder. When a move fails, every
-// move made is undone (the new files back into from, the old ones back into
-// to), so that to is as it was, and error says what failed. Should an undo
-// fail too, error says where the old files are; that folder stays, with the
-// list of the moves, and the next build into to undoes them. (Killed, it
-// leaves the files it moved in from in to's build folder, which the next
-// build removes: from is the build's own new/ for a build.)
-bool replaceFiles(const std::filesystem::path& from, const std::vector<std::string>& names,
-                  const std::filesystem::path& to, std::string& error);

@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "sources/source_limits.h"
-#include "text/path_text.h"
 
 namespace {
 
@@ -72,16 +71,5 @@ bool inflateIfGzip(const SourceFile& file, std::string& inflated, std::string_vi
         return false;
     }
     bytes = inflated;
-    return true;
-}
-
-bool readGzipOrPlainFile(const std::filesystem::path& file, std::string& bytes,
-                         std::string& error) {
-    std::string raw;
-    if (!readFileBytes(file, raw, error)) return false;
-    std::string inflated;
-    std::string_view view;
-    if (!inflateIfGzip(SourceFile{pathText(file), raw}, inflated, view, error)) return false;
-    bytes = view.data() == raw.data() ? std::move(raw) : std::move(inflated);
     return true;
 }

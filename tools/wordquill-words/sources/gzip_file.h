@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,3 @@
 // failure sets error to a message naming the file.
 bool inflateIfGzip(const SourceFile& file, std::string& inflated, std::string_view& bytes,
                    std::string& error);
-
-// Reads a whole file, gzip and plain files alike, as inflateIfGzip makes of
-// its bytes. On failure sets error to a message naming the file.
-bool readGzipOrPlainFile(const std::filesystem::path& file, std::string& bytes, std::string& error);

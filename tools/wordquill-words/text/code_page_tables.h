@@ -5,7 +5,7 @@
 
 // What each Windows code page holds beyond ASCII, which every one of them
 // holds as itself: the characters it writes and reads back the same, taken
-// from glibc's charmaps by make_code_page_tables.cpp into
+// from glibc's charmaps by generators/make_code_page_tables.cpp into
 // code_page_tables.cpp, which is committed so that the native and the
 // Windows tool convert by the very same table. Each table is sorted by
 // character, for a binary search.

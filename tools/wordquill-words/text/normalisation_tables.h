@@ -5,10 +5,10 @@
 
 // Unicode's data for its normalisation forms (NFC, NFD, NFKC, NFKD), taken
 // from UnicodeData.txt and CompositionExclusions.txt by
-// make_normalisation_tables.cpp into normalisation_tables.cpp, which is
-// committed so that building needs no Unicode data. Each table is sorted by
-// its first fields, for a binary search. Hangul syllables are not in them:
-// Unicode composes and decomposes those by arithmetic.
+// generators/make_normalisation_tables.cpp into normalisation_tables.cpp,
+// which is committed so that building needs no Unicode data. Each table is
+// sorted by its first fields, for a binary search. Hangul syllables are not
+// in them: Unicode composes and decomposes those by arithmetic.
 
 // A run of characters with the same canonical combining class, not 0.
 struct CombiningClassRun {

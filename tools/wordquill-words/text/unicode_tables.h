@@ -2,9 +2,10 @@
 
 #include <cstddef>
 
-// Tables taken from Unicode's UnicodeData.txt by make_unicode_tables.cpp into
-// unicode_tables.cpp, which is committed so that building needs no Unicode
-// data. Each is sorted by its first field, for a binary search.
+// Tables taken from Unicode's UnicodeData.txt by
+// generators/make_unicode_tables.cpp into unicode_tables.cpp, which is
+// committed so that building needs no Unicode data. Each is sorted by its
+// first field, for a binary search.
 
 // A character and its simple lower-case mapping.
 struct CaseMapping {

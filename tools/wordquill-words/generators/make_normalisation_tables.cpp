@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/table_generator.h"
+#include "generators/unicode_data_file.h"
 #include "sources/source_file.h"
-#include "text/generated/table_generator.h"
-#include "text/generated/unicode_data_file.h"
 #include "text/lines.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "text/generated/unicode_data_file.h"
+#include "generators/unicode_data_file.h"
 
 #include <cstdio>
 #include <sstream>

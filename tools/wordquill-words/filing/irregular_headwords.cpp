@@ -1,4 +1,4 @@
-#include "filing/irregular_forms.h"
+#include "filing/irregular_headwords.h"
 
 #include <algorithm>
 #include <string_view>

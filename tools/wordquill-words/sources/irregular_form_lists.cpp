@@ -1,4 +1,4 @@
-#include "sources/irregular_forms.h"
+#include "sources/irregular_form_lists.h"
 
 #include <system_error>
 

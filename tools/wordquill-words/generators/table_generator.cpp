@@ -1,4 +1,4 @@
-#include "text/generated/table_generator.h"
+#include "generators/table_generator.h"
 
 #include <iostream>
 #include <vector>

@@ -21,13 +21,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "generators/table_generator.h"
+#include "generators/unicode_data_file.h"
 #include "sources/gzip_file.h"
-#include "text/generated/table_generator.h"
-#include "text/generated/unicode_data_file.h"
+#include "sources/source_file.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/path_text.h"
 
 namespace {
 
@@ -133,6 +136,20 @@ std::string tableOf(const Source& source, const Pairs& pairs) {
     for (const auto& [character, bytes] : pairs)
         table += "    {" + hexCodePoint(character) + ", " + hexBytes(bytes) + "},\n";
     return table + "};\n";
+}
+
+// Reads a whole charmap, gzip (as Debian installs them) and plain alike, as
+// inflateIfGzip makes of its bytes. On failure sets error to a message
+// naming the file.
+bool readGzipOrPlainFile(const std::filesystem::path& file, std::string& bytes,
+                         std::string& error) {
+    std::string raw;
+    if (!readFileBytes(file, raw, error)) return false;
+    std::string inflated;
+    std::string_view view;
+    if (!inflateIfGzip(SourceFile{pathText(file), raw}, inflated, view, error)) return false;
+    bytes = view.data() == raw.data() ? std::move(raw) : std::move(inflated);
+    return true;
 }
 
 bool makeTables(const std::filesystem::path& folder, std::string& tables, bool& noData,

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "sources/irregular_forms.h"
+#include "sources/irregular_form_lists.h"
 #include "store/entry.h"
 #include "text/code_page.h"
+
+// The irregular forms a source read from WordNet's exception lists
+// (sources/irregular_form_lists.h), filed as headwords of a dictionary.
 
 // What giving a dictionary the irregular forms of its headwords did.
 struct IrregularFormCounts {
