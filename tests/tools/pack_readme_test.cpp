@@ -109,6 +109,7 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
                             "\xC3\xA9"
                             "cole"}};
     some.apostrophes = 1;
+    some.apostropheExample = {"s-hertogenbosch", "'s-hertogenbosch"};
     some.irregularFormsAsked = true;
     some.skipped = 1;
     std::vector<std::string> one = typingParagraphs(some);
@@ -122,8 +123,8 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
               "of this dictionary is typed so, and its meaning opens with the word as the "
               "dictionary spells it.");
     EXPECT_EQ(one[2],
-              "A word that begins with an apostrophe is typed without it, such as \"neath\" for "
-              "\"'neath\": 1 headword of this dictionary.");
+              "A word that begins with an apostrophe is typed without it, such as "
+              "\"s-hertogenbosch\" for \"'s-hertogenbosch\": 1 headword of this dictionary.");
     // Asked for, the forms are told even when none was added.
     EXPECT_THAT(one[3], StartsWith("0 irregular forms of English words from WordNet's lists"));
     EXPECT_EQ(one[4],
@@ -132,6 +133,7 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
 
     some.folded = 2500;
     some.apostrophes = 2;
+    some.apostropheExample = {};
     some.irregularForms = 1;
     some.skipped = 12;
     some.skippedExamples = {"1st", "\"quoted\""};
@@ -139,7 +141,10 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
     ASSERT_EQ(many.size(), 5u);
     EXPECT_THAT(many[1], HasSubstr(". 2,500 headwords of this dictionary are typed so, and the "
                                    "meaning of each opens with"));
-    EXPECT_THAT(many[2], HasSubstr(": 2 headwords of this dictionary."));
+    // Without an example, none.
+    EXPECT_EQ(many[2],
+              "A word that begins with an apostrophe is typed without it: 2 headwords of this "
+              "dictionary.");
     EXPECT_THAT(many[3], StartsWith("1 irregular form of English words"));
     EXPECT_EQ(many[4],
               "12 headwords begin with neither a letter a to z nor one with marks, such as "
