@@ -28,6 +28,7 @@ PackDescription packOf(const std::vector<std::string>& codes, const std::string&
     EXPECT_NE(pack.codePage, nullptr) << codePage;
     pack.title = "Title";
     pack.version = "1.0";
+    pack.programZip = "Wordquill-1.0-win32.zip";
     return pack;
 }
 
@@ -149,6 +150,74 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
     EXPECT_EQ(many[4],
               "12 headwords begin with neither a letter a to z nor one with marks, such as "
               "\"1st\", \"\\\"quoted\\\"\": they cannot be typed, so they are not in the pack.");
+}
+
+TEST(PackReadme, TellsThatARunOfSpacesIsTypedAsOne) {
+    PackFigures spaces;
+    spaces.spacesJoined = 625;
+    spaces.spacesJoinedExample = "slash (/)";
+    EXPECT_THAT(typingParagraphs(spaces),
+                ElementsAre("Words are typed in lower case.",
+                            "A word the dictionary writes with a run of spaces (or a tab) is typed "
+                            "with one space, as the list shows it, such as \"slash (/)\": 625 "
+                            "headwords of this dictionary."));
+    spaces.spacesJoined = 1;
+    spaces.spacesJoinedExample.clear();
+    EXPECT_THAT(typingParagraphs(spaces),
+                Contains("A word the dictionary writes with a run of spaces (or a tab) is typed "
+                         "with one space, as the list shows it: 1 headword of this dictionary."));
+}
+
+TEST(PackReadme, SaysWhatTheListShows) {
+    const std::string noResult =
+        "- \"No Result\" where no word begins with what is typed; selected, it shows \"No "
+        "Words Found\".";
+    const std::string order =
+        "- The words in the order of their bytes, in which a letter beyond a to z (one with a "
+        "mark, or of another alphabet) comes before every letter a to z, a space and the end of "
+        "a word";
+    const std::string merged =
+        "- One item for the entries of a word typed alike, their meanings one after another "
+        "with an empty line between them, a meaning given twice once: ";
+    const struct {
+        std::size_t merged;
+        std::size_t repeats;
+        std::size_t beyondAscii;
+        std::pair<std::string, std::string> orderExample;
+        std::vector<std::string> paragraphs;
+    } cases[] = {
+        {0, 0, 0, {}, {"The list shows:", noResult}},
+        {10,
+         0,
+         0,
+         {},
+         {"The list shows:", noResult,
+          merged + "10 entries of this dictionary are merged so into another."}},
+        // An entry that only repeats a meaning adds nothing the list shows.
+        {10,
+         9,
+         0,
+         {},
+         {"The list shows:", noResult,
+          merged + "1 entry of this dictionary is merged so into another."}},
+        {5, 5, 0, {}, {"The list shows:", noResult}},
+        {0, 0, 3, {}, {"The list shows:", noResult, order + "."}},
+        {2,
+         0,
+         3,
+         {"so\xC3\xBBlard", "soay"},
+         {"The list shows:", noResult,
+          merged + "2 entries of this dictionary are merged so into another.",
+          order + ": \"so\xC3\xBBlard\" comes before \"soay\"."}},
+    };
+    for (const auto& c : cases) {
+        PackFigures figures;
+        figures.merged = c.merged;
+        figures.repeatsDropped = c.repeats;
+        figures.wordsBeyondAscii = c.beyondAscii;
+        figures.orderExample = c.orderExample;
+        EXPECT_EQ(listParagraphs(figures), c.paragraphs) << c.merged << " " << c.beyondAscii;
+    }
 }
 
 TEST(PackReadme, ListsWhatTheCodePageMadeOfTheText) {
@@ -354,10 +423,45 @@ TEST(PackReadme, PutsTheSectionsInOrderUnderTheTitle) {
     EXPECT_THAT(readme, EndsWith("-----\n\nwords\\INFO.txt is the dictionary's own description "
                                  "of itself: its authors,\nits edition, its sources. Keep it with "
                                  "the word files, and pass it on with\nevery copy.\n"));
+    EXPECT_THAT(readme, HasSubstr("\n\nWordquill reads the dictionary in the folder \"words\" of "
+                                  "the folder it is\nstarted in. Wordquill.exe comes in the "
+                                  "program's own ZIP,\nWordquill-1.0-win32.zip, not in this pack. "
+                                  "Either:\n\n  - copy Wordquill.exe"));
+    // What the list shows, after how its words are typed.
+    EXPECT_THAT(readme, HasSubstr("Words are typed in lower case.\n\nThe list shows:\n  - \"No "
+                                  "Result\" where no word begins with what is typed; selected, it "
+                                  "shows\n    \"No Words Found\".\n\n\nWhat became"));
     // Without a package, the source alone.
     pack.package.clear();
     ASSERT_TRUE(packReadme(pack, figures, readme, problem));
     EXPECT_THAT(readme, HasSubstr("dictionary\neng-deu.index.\n\n\n"));
+}
+
+// A line is as wide as its characters, each beyond ASCII twice as wide in a
+// pack of a double-byte code page.
+TEST(PackReadme, WrapsByTheWidthOfItsCodePagesCharacters) {
+    std::string kana;
+    for (int i = 0; i < 10; ++i) kana += "\xE3\x81\x82";
+    const struct {
+        std::vector<std::string> codes;
+        const char* codePage;
+        std::string intro;
+    } cases[] = {
+        {{"jpn", "eng"}, "932", "made from the\n" + kana + ".\n\n\n"},
+        {{"eng", "deu"}, "1252", "made from the " + kana + ".\n\n\n"},
+        {{"eng", "hin"}, "utf-8", "made from the " + kana + ".\n\n\n"},
+    };
+    for (const auto& c : cases) {
+        PackDescription pack = packOf(c.codes, c.codePage);
+        pack.sourceName = "the " + kana;
+        PackFigures figures;
+        figures.entries = 12345;
+        std::string readme;
+        std::string problem;
+        ASSERT_TRUE(packReadme(pack, figures, readme, problem)) << problem;
+        EXPECT_THAT(readme, HasSubstr("12,345 words and phrases for Wordquill 1.0, " + c.intro))
+            << c.codePage;
+    }
 }
 
 }  // namespace

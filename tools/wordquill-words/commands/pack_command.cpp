@@ -224,13 +224,14 @@ bool writeLicenseFiles(const PackOptions& options, const std::filesystem::path& 
         return false;
     }
     pack.licenseFiles = {"COPYRIGHT.txt"};
-    if (!writeTextFile(folder / "COPYRIGHT.txt", windowsText(license.copyright), error))
+    if (!writeOrReplaceFile(folder / "COPYRIGHT.txt", windowsText(license.copyright), error))
         return false;
     for (const std::string& name : license.commonLicenses) {
         std::string licenseText;
         if (!readFileBytes(pathFromText(std::string(kCommonLicensesFolder) + "/" + name),
                            licenseText, error) ||
-            !writeTextFile(folder / pathFromText(name + ".txt"), windowsText(licenseText), error))
+            !writeOrReplaceFile(folder / pathFromText(name + ".txt"), windowsText(licenseText),
+                                error))
             return false;
         pack.licenseFiles.push_back(name + ".txt");
     }
@@ -285,7 +286,7 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, Messages& e
     std::string readme;
     if ((!options.package.empty() && !writeLicenseFiles(options, folder, pack, error)) ||
         !packReadme(pack, figuresOf(outcome), readme, error) ||
-        !writeTextFile(folder / "README.txt", windowsText(readme), error)) {
+        !writeOrReplaceFile(folder / "README.txt", windowsText(readme), error)) {
         err.say(prefix + error);
         return kExitFailed;
     }
