@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pack/pack_readme.h"
@@ -153,19 +154,23 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
 }
 
 TEST(PackReadme, TellsThatARunOfSpacesIsTypedAsOne) {
-    PackFigures spaces;
-    spaces.spacesJoined = 625;
-    spaces.spacesJoinedExample = "slash (/)";
-    EXPECT_THAT(typingParagraphs(spaces),
-                ElementsAre("Words are typed in lower case.",
-                            "A word the dictionary writes with a run of spaces (or a tab) is typed "
-                            "with one space, as the list shows it, such as \"slash (/)\": 625 "
-                            "headwords of this dictionary."));
-    spaces.spacesJoined = 1;
-    spaces.spacesJoinedExample.clear();
-    EXPECT_THAT(typingParagraphs(spaces),
-                Contains("A word the dictionary writes with a run of spaces (or a tab) is typed "
-                         "with one space, as the list shows it: 1 headword of this dictionary."));
+    const std::string rule =
+        "A word the dictionary writes with a run of spaces (or a tab) is typed with one space, as "
+        "the list shows it";
+    auto joined = [](std::size_t count, std::string example) {
+        PackFigures figures;
+        figures.spacesJoined = count;
+        figures.spacesJoinedExample = std::move(example);
+        return figures;
+    };
+    const std::pair<PackFigures, std::string> cases[] = {
+        {joined(625, "slash (/)"),
+         rule + ", such as \"slash (/)\": 625 headwords of this dictionary."},
+        {joined(1, ""), rule + ": 1 headword of this dictionary."},
+    };
+    for (const auto& [figures, paragraph] : cases)
+        EXPECT_THAT(typingParagraphs(figures),
+                    ElementsAre("Words are typed in lower case.", paragraph));
 }
 
 TEST(PackReadme, SaysWhatTheListShows) {
