@@ -122,6 +122,10 @@ TEST(PackText, WrapsAtSpacesWithinTheColumns) {
         // The indent of a point counts: 4 + 72 = 76.
         {kana36 + " x", "  - ", "    ", kDouble, "  - " + kana36 + "\n    x"},
         {"x " + kana36, "  - ", "    ", kDouble, "  - x\n    " + kana36},
+        // And so does the indent of the lines after the first.
+        {"x " + kana36 + " y", "  - ", "    ", kDouble, "  - x\n    " + kana36 + "\n    y"},
+        {"x " + std::string(72, 'a') + " y", "  - ", "    ", kChars,
+         "  - x\n    " + std::string(72, 'a') + "\n    y"},
         {"tab\tand\nline stay in words", "", "", kChars, "tab\tand\nline stay in words"}};
     for (const WrapCase& c : cases)
         EXPECT_EQ(wrapText(c.text, c.first, c.rest, c.width), c.wrapped) << c.text;
