@@ -207,6 +207,7 @@ TEST(PackReadme, SaysWhatTheListShows) {
           merged + "1 entry of this dictionary is merged so into another."}},
         {5, 5, 0, {}, {"The list shows:", noResult}},
         {0, 0, 3, {}, {"The list shows:", noResult, order + "."}},
+        {0, 0, 1, {}, {"The list shows:", noResult, order + "."}},
         {2,
          0,
          3,
