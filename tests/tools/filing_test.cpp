@@ -275,6 +275,10 @@ TEST(Filing, FindsTwoWordsThatShowTheByteOrder) {
         // The shortest word beyond ASCII, then the shortest other.
         {{soulard, "soay", soeur, "sa", "soay"}, 2, {soeur, "sa"}},
         {{"na\xC3\xAFve", "nab", "na"}, 1, {"na\xC3\xAFve", "nab"}},
+        // Of one start, the shortest word beyond ASCII; the first word of a to z
+        // alone after it, past one that is not.
+        {{"so\xC3\xBBl", soulard, "soay"}, 2, {"so\xC3\xBBl", "soay"}},
+        {{soulard, "sobre\xC3\xA9", "sobre"}, 2, {soulard, "sobre"}},
         // None goes on with a to z after the same start.
         {{soulard, "so"}, 1, {}},
         {{soulard, "so ay", "so-ay", "so1"}, 1, {}},
