@@ -65,6 +65,33 @@ TEST_F(PackCommandTest, WritesTheWordFilesAndAReadmeInTheCodePageOfItsLanguages)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "pack" / "COPYRIGHT.txt"));
 }
 
+// What README.txt says of typing and of the list, with the pack's own words
+// for examples, as the build counted them.
+TEST_F(PackCommandTest, TakesTheReadmesExamplesFromThePacksOwnWords) {
+    writeDictd(folder_ / "fra-deu",
+               {{"00-database-utf8", "\n"},
+                {"00-database-info", "A test dictionary.\n"},
+                {"shertogenbosch", "'s-Hertogenbosch\n Herzogenbusch\n"},
+                {"so\xC3\xBBlard", "so\xC3\xBBlard\n Trunkenbold\n"},
+                {"soay", "soay\n Soayschaf\n"},
+                // A dictd key stands for the headword its definition opens with.
+                {"box and whisker statistics",
+                 "box and whisker  (statistics) /b\xC9\x92ks/ <n>\n Kastengrafik\n"},
+                {"livre", "livre\n Buch\n"},
+                {"livre", "livre\n Pfund\n"}},
+               true);
+    ToolRun run = runTool({"pack", "--dictd", (folder_ / "fra-deu.index").string(), "--out",
+                           (folder_ / "pack").string(), "--languages", "fra,deu"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string text = readme();
+    EXPECT_THAT(text, HasSubstr("such as\r\n\"s-hertogenbosch\" for \"'s-hertogenbosch\": 1 "
+                                "headword of this dictionary."));
+    EXPECT_THAT(text, HasSubstr("such as \"box and whisker (statistics)\": 1\r\nheadword"));
+    EXPECT_THAT(text, HasSubstr("them, a meaning given twice once: 1\r\n    entry of this "
+                                "dictionary is merged so into another."));
+    EXPECT_THAT(text, HasSubstr("a word: \"so\xC3\xBBlard\" comes before \"soay\"."));
+}
+
 TEST_F(PackCommandTest, RefusesACodePageThatCannotHoldItsLanguagesUnlessToldUtf8) {
     for (const char* codePage : {"1252", "1251"}) {
         ToolRun run = runTool(packArgs({"--languages", "eng,pol", "--codepage", codePage}));
