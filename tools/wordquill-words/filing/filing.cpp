@@ -18,7 +18,6 @@
 #include "text/replaced_text.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
-#include "text/white_space.h"
 
 namespace {
 
@@ -135,16 +134,11 @@ bool isAscii(unsigned char byte) {
     return byte < 0x80;
 }
 
-bool isAsciiLetter(unsigned char byte) {
-    return byte >= 'a' && byte <= 'z';
-}
-
 // A word of one piece: no space, digit or sign of ASCII, only its letters a
 // to z and, where allowed, bytes beyond ASCII.
 bool isOnePiece(std::string_view word, bool beyondAscii) {
     return std::all_of(word.begin(), word.end(), [beyondAscii](char c) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        return isAsciiLetter(byte) || (beyondAscii && !isAscii(byte));
+        return letterIndex(c) >= 0 || (beyondAscii && !isAscii(static_cast<unsigned char>(c)));
     });
 }
 
@@ -188,7 +182,7 @@ void findOrderExample(const WordStore& letters, const BeyondAsciiStarts& starts,
              ++step, ++found) {
             const std::string& word = found->word;
             if (word.compare(0, start.size(), start) != 0 || word.size() == start.size() ||
-                !isAsciiLetter(static_cast<unsigned char>(word[start.size()])))
+                letterIndex(word[start.size()]) < 0)
                 break;
             if (!isOnePiece(word, false)) continue;
             auto rank = [](const std::pair<std::string, std::string>& pair) {
@@ -246,7 +240,6 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
         Headword headword = headwordOf(conversion, raw.word);
-        std::string source = std::move(raw.word);
         std::string meaning = std::move(raw.meaning);
         if (raw.synonymOf)
             meaning = sharedMeaningFor(headword, composedFor(conversion, *raw.synonymOf),

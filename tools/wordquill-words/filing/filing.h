@@ -51,9 +51,13 @@ struct FilingCounts {
     // first letter.
     std::vector<std::pair<std::string, std::string>> foldedExamples;
     std::set<std::string> droppedApostrophes;  // headwords typed without a leading apostrophe
-    // One of them, as typed and as spelled (in lower case): the shortest, then
-    // the first (each goes on after its apostrophes: one of apostrophes alone
-    // keeps them).
+    std::set<std::string> marksMadePlain;      // headwords typed with their typographic marks plain
+    // A few of them, as typed and as spelled (in lower case): for each mark
+    // that comes first in one, the shortest that goes on after it.
+    std::vector<std::pair<std::string, std::string>> plainMarkExamples;
+    // Of the headwords typed without their leading apostrophe, one, as typed
+    // and as spelled (in lower case): the shortest, then the first (each goes
+    // on after its apostrophes: one of apostrophes alone keeps them).
     std::pair<std::string, std::string> apostropheExample;
     // Headwords typed with one space for a run of white space inside, and
     // the shortest of them as typed (then the first).
@@ -67,10 +71,6 @@ struct FilingCounts {
     // such two.
     std::size_t wordsBeyondAscii = 0;
     std::pair<std::string, std::string> orderExample;
-    std::set<std::string> marksMadePlain;  // headwords typed with their typographic marks plain
-    // A few of them, as typed and as spelled (in lower case): for each mark
-    // that comes first in one, the shortest that goes on after it.
-    std::vector<std::pair<std::string, std::string>> plainMarkExamples;
     std::array<SkippedHeadwords, kSkipReasons> skipped;
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs
