@@ -83,13 +83,15 @@ TEST_F(PackCommandTest, TakesTheReadmesExamplesFromThePacksOwnWords) {
     ToolRun run = runTool({"pack", "--dictd", (folder_ / "fra-deu.index").string(), "--out",
                            (folder_ / "pack").string(), "--languages", "fra,deu"});
     ASSERT_EQ(run.status, 0) << run.err;
-    std::string text = readme();
-    EXPECT_THAT(text, HasSubstr("such as\r\n\"s-hertogenbosch\" for \"'s-hertogenbosch\": 1 "
-                                "headword of this dictionary."));
-    EXPECT_THAT(text, HasSubstr("such as \"box and whisker (statistics)\": 1\r\nheadword"));
-    EXPECT_THAT(text, HasSubstr("them, a meaning given twice once: 1\r\n    entry of this "
-                                "dictionary is merged so into another."));
-    EXPECT_THAT(text, HasSubstr("a word: \"so\xC3\xBBlard\" comes before \"soay\"."));
+    const std::string text = readme();
+    for (const char* said :
+         {"such as\r\n\"s-hertogenbosch\" for \"'s-hertogenbosch\": 1 headword of this "
+          "dictionary.",
+          "such as \"box and whisker (statistics)\": 1\r\nheadword",
+          "them, a meaning given twice once: 1\r\n    entry of this dictionary is merged so into "
+          "another.",
+          "a word: \"so\xC3\xBBlard\" comes before \"soay\"."})
+        EXPECT_THAT(text, HasSubstr(said));
 }
 
 TEST_F(PackCommandTest, RefusesACodePageThatCannotHoldItsLanguagesUnlessToldUtf8) {
