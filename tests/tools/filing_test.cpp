@@ -178,4 +178,134 @@ TEST(Filing, HoldsEachEntryToTheBoundAsWritten) {
     }
 }
 
+// What filing counted of headwords, each with a meaning of its own, in
+// code page page.
+FilingCounts countsOf(const std::vector<std::string>& headwords, CodePage page) {
+    Conversion conversion;
+    EXPECT_TRUE(openConversion(page, conversion));
+    std::vector<SourceEntry> entries;
+    for (const std::string& headword : headwords)
+        entries.push_back({headword, "meaning of " + headword, std::nullopt});
+    Filing filing;
+    std::string problem;
+    EXPECT_TRUE(fileSource(std::move(entries), conversion, filing, problem)) << problem;
+    return filing.counts;
+}
+
+const CodePage kUtf8{0, true};
+const CodePage k1252{1252, false};
+
+// The README's example of a headword typed without its leading apostrophe
+// is the pack's own: the shortest, then the first; none where none is.
+TEST(Filing, TakesTheShortestHeadwordWithoutItsApostropheAsTheExample) {
+    const struct {
+        std::vector<std::string> headwords;
+        std::size_t count;
+        std::pair<std::string, std::string> example;
+    } cases[] = {
+        {{"quill"}, 0, {}},
+        {{"'s-Hertogenbosch"}, 1, {"s-hertogenbosch", "'s-hertogenbosch"}},
+        {{"'neath", "'s-Hertogenbosch", "'tis", "quill"}, 3, {"tis", "'tis"}},
+        {{"'ab", "'cd"}, 2, {"ab", "'ab"}},
+        {{"\xE2\x80\x99"
+          "are\xE2\x80\x99"
+          "are",
+          "'neath"},
+         2,
+         {"neath", "'neath"}},
+        {{"\xE2\x80\x99"
+          "are\xE2\x80\x99"
+          "are"},
+         1,
+         {"are'are",
+          "\xE2\x80\x99"
+          "are\xE2\x80\x99"
+          "are"}},
+        // Apostrophes alone are kept, and not typed so.
+        {{"''"}, 0, {}},
+        // Not filed: not counted.
+        {{"'1st"}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headwords[0]);
+        FilingCounts counts = countsOf(c.headwords, kUtf8);
+        EXPECT_EQ(counts.droppedApostrophes.size(), c.count);
+        EXPECT_EQ(counts.apostropheExample, c.example);
+    }
+}
+
+// A run of white space inside a headword is typed, and listed, as one
+// space: counted, with the shortest such headword as the README's example.
+TEST(Filing, CountsTheHeadwordsWhoseRunOfSpacesIsTypedAsOne) {
+    const struct {
+        std::vector<std::string> headwords;
+        std::size_t count;
+        std::string example;
+    } cases[] = {
+        {{"quill pen", "  quill  ", "quill\t"}, 0, ""},
+        {{"box and whisker  (statistics)", "slash  (/)", "quill pen"}, 2, "slash (/)"},
+        {{"quill\tpen"}, 1, "quill pen"},
+        {{"quill \t pen", "ab  cd"}, 2, "ab cd"},
+        {{std::string("qu\0ill", 6)}, 1, "qu ill"},
+        // A zero-width no-break space shows as nothing: not a space.
+        {{"qu\xEF\xBB\xBF ill"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.headwords[0]));
+        FilingCounts counts = countsOf(c.headwords, kUtf8);
+        EXPECT_EQ(counts.spacesJoined.size(), c.count);
+        EXPECT_EQ(counts.spacesJoinedExample, c.example);
+    }
+}
+
+// The byte order lists a word whose next letter is beyond ASCII before
+// those that go on with a to z: the README shows it with two words of the
+// pack, each of one piece, where it has them.
+TEST(Filing, FindsTwoWordsThatShowTheByteOrder) {
+    const std::string soulard = "so\xC3\xBBlard";
+    const std::string soeur = "s\xC5\x93ur";
+    const struct {
+        std::vector<std::string> headwords;
+        std::size_t beyondAscii;
+        std::pair<std::string, std::string> example;
+    } cases[] = {
+        {{"quill", "soay"}, 0, {}},
+        {{soulard, "soay", "so", "sobre"}, 1, {soulard, "soay"}},
+        {{"sobre", "Soay", soulard}, 1, {soulard, "soay"}},
+        // The shortest word beyond ASCII, then the shortest other.
+        {{soulard, "soay", soeur, "sa", "soay"}, 2, {soeur, "sa"}},
+        {{"na\xC3\xAFve", "nab", "na"}, 1, {"na\xC3\xAFve", "nab"}},
+        // Of one start, the shortest word beyond ASCII; the first word of a to z
+        // alone after it, past one that is not.
+        {{"so\xC3\xBBl", soulard, "soay"}, 2, {"so\xC3\xBBl", "soay"}},
+        {{soulard, "sobre\xC3\xA9", "sobre"}, 2, {soulard, "sobre"}},
+        // None goes on with a to z after the same start.
+        {{soulard, "so"}, 1, {}},
+        {{soulard, "so ay", "so-ay", "so1"}, 1, {}},
+        {{soulard, "tay"}, 1, {}},
+        // Not of one piece.
+        {{"so \xC3\xBB", "so a"}, 1, {}},
+        {{"so\xC3\xBB lard", "soay"}, 1, {}},
+        {{"so\xC3\xBB", "soay pen"}, 1, {}},
+    };
+    for (CodePage page : {kUtf8, k1252}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(c.headwords[0]) + " in " + describeCodePage(page));
+            FilingCounts counts = countsOf(c.headwords, page);
+            EXPECT_EQ(counts.wordsBeyondAscii, c.beyondAscii);
+            EXPECT_EQ(counts.orderExample, c.example);
+        }
+    }
+    // In a code page, the headword as written, composed first.
+    EXPECT_EQ(countsOf({"nai\xCC\x88ve", "nab"}, k1252).orderExample,
+              std::make_pair(std::string("na\xC3\xAFve"), std::string("nab")));
+    // Where 1252 writes a letter it lacks as "?", the word is of ASCII there
+    // and shows nothing; in UTF-8 it does.
+    const std::vector<std::string> cyrillic = {"so\xD0\xB6", "soay"};
+    EXPECT_EQ(countsOf(cyrillic, k1252).wordsBeyondAscii, 0u);
+    EXPECT_EQ(countsOf(cyrillic, k1252).orderExample, std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(countsOf(cyrillic, kUtf8).orderExample,
+              std::make_pair(std::string("so\xD0\xB6"), std::string("soay")));
+}
+
 }  // namespace

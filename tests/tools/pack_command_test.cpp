@@ -52,6 +52,8 @@ TEST_F(PackCommandTest, WritesTheWordFilesAndAReadmeInTheCodePageOfItsLanguages)
     EXPECT_THAT(text, HasSubstr("3 words and phrases for Wordquill 1.0, made from the dictd "
                                 "dictionary\r\neng-pol.index.\r\n"));
     EXPECT_THAT(text, HasSubstr("code page 1250 (Central European)"));
+    EXPECT_THAT(text, HasSubstr("Wordquill.exe comes in the program's own ZIP,\r\n"
+                                "Wordquill-1.0-win32.zip, not in this pack. Either:\r\n"));
     EXPECT_THAT(text, HasSubstr("such as \"elan\" for \"\xC3\xA9lan\""));
     EXPECT_THAT(text, HasSubstr("1 headword begins with neither a letter a to z nor one with "
                                 "marks, such as\r\n\"7up\""));
@@ -61,6 +63,35 @@ TEST_F(PackCommandTest, WritesTheWordFilesAndAReadmeInTheCodePageOfItsLanguages)
     EXPECT_THAT(text, HasSubstr("words\\INFO.txt is the dictionary's own description"));
     // No Debian package named: no record of it.
     EXPECT_FALSE(std::filesystem::exists(folder_ / "pack" / "COPYRIGHT.txt"));
+}
+
+// What README.txt says of typing and of the list, with the pack's own words
+// for examples, as the build counted them.
+TEST_F(PackCommandTest, TakesTheReadmesExamplesFromThePacksOwnWords) {
+    writeDictd(folder_ / "fra-deu",
+               {{"00-database-utf8", "\n"},
+                {"00-database-info", "A test dictionary.\n"},
+                {"shertogenbosch", "'s-Hertogenbosch\n Herzogenbusch\n"},
+                {"so\xC3\xBBlard", "so\xC3\xBBlard\n Trunkenbold\n"},
+                {"soay", "soay\n Soayschaf\n"},
+                // A dictd key stands for the headword its definition opens with.
+                {"box and whisker statistics",
+                 "box and whisker  (statistics) /b\xC9\x92ks/ <n>\n Kastengrafik\n"},
+                {"livre", "livre\n Buch\n"},
+                {"livre", "livre\n Pfund\n"}},
+               true);
+    ToolRun run = runTool({"pack", "--dictd", (folder_ / "fra-deu.index").string(), "--out",
+                           (folder_ / "pack").string(), "--languages", "fra,deu"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = readme();
+    for (const char* said :
+         {"such as\r\n\"s-hertogenbosch\" for \"'s-hertogenbosch\": 1 headword of this "
+          "dictionary.",
+          "such as \"box and whisker (statistics)\": 1\r\nheadword",
+          "them, a meaning given twice once: 1\r\n    entry of this dictionary is merged so into "
+          "another.",
+          "a word: \"so\xC3\xBBlard\" comes before \"soay\"."})
+        EXPECT_THAT(text, HasSubstr(said));
 }
 
 TEST_F(PackCommandTest, RefusesACodePageThatCannotHoldItsLanguagesUnlessToldUtf8) {
@@ -108,6 +139,59 @@ TEST_F(PackCommandTest, WritesDebiansRecordAndTheLicensesItNames) {
     EXPECT_THAT(run.out, HasSubstr("README.txt, COPYRIGHT.txt"));
 }
 
+// The pack's own files are files of its own: a link under one's name is
+// refused and never written through, nor is anything else that is not a
+// file; a file a run wrote before is replaced whole.
+TEST_F(PackCommandTest, WritesItsFilesNeverThroughALink) {
+    const std::filesystem::path record = "/usr/share/doc/dict-freedict-eng-deu/copyright";
+    const std::vector<std::string> debian = {"--debian-package", "dict-freedict-eng-deu", "--name",
+                                             "eng-deu"};
+    const struct {
+        const char* name;
+        bool link;  // else a folder
+        bool license;
+    } cases[] = {{"README.txt", true, false},
+                 {"README.txt", false, false},
+                 {"COPYRIGHT.txt", true, true},
+                 {"GPL-3.txt", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.license && !std::filesystem::exists(record)) continue;
+        std::filesystem::remove_all(folder_ / "pack");
+        std::filesystem::remove_all(folder_ / "elsewhere");
+        std::filesystem::create_directories(folder_ / "pack");
+        writeBytes(folder_ / "elsewhere" / "user.txt", "the user's");
+        std::error_code code;
+        if (c.link)
+            std::filesystem::create_symlink(folder_ / "elsewhere" / "user.txt",
+                                            folder_ / "pack" / c.name, code);
+        else
+            std::filesystem::create_directory(folder_ / "pack" / c.name, code);
+        if (code) continue;  // no links here
+        std::vector<std::string> more = {"--languages", "eng,pol"};
+        if (c.license) more.insert(more.end(), debian.begin(), debian.end());
+        ToolRun run = runTool(packArgs(more));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasSubstr(std::string(c.name) + ": cannot be written: it is there "
+                                                             "and not a file"));
+        EXPECT_EQ(readBytes(folder_ / "elsewhere" / "user.txt"), "the user's");
+        EXPECT_EQ(std::filesystem::is_symlink(folder_ / "pack" / c.name), c.link);
+    }
+    // Run again into the pack's folder, each file is the new run's.
+    std::filesystem::remove_all(folder_ / "pack");
+    std::vector<std::string> more = {"--languages", "eng,pol", "--title", "First"};
+    if (std::filesystem::exists(record)) more.insert(more.end(), debian.begin(), debian.end());
+    ASSERT_EQ(runTool(packArgs(more)).status, 0);
+    more[3] = "Second";
+    ToolRun again = runTool(packArgs(more));
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_THAT(readme(), HasSubstr("Wordquill dictionary: Second\r\n"));
+    for (const auto& file : std::filesystem::directory_iterator(folder_ / "pack")) {
+        EXPECT_FALSE(std::filesystem::is_symlink(file.path())) << file.path();
+        EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("wordquill-part")));
+    }
+}
+
 TEST_F(PackCommandTest, TellsAWrongCommandLine) {
     const struct {
         std::vector<std::string> more;
@@ -144,6 +228,8 @@ TEST_F(PackCommandTest, HelpShowsHowToMakeAPackOfOnesOwnDictionary) {
     EXPECT_THAT(run.out,
                 HasSubstr("wordquill-words pack --dictd my-dict.index --languages eng,deu"));
     EXPECT_THAT(run.out, HasSubstr("  pol  Polish\n"));
+    EXPECT_THAT(run.out, HasSubstr("Put\nWordquill.exe (from the program's own ZIP, "
+                                   "Wordquill-1.0-win32.zip) beside\nDIR/words"));
     EXPECT_THAT(runTool({"--help"}).out, HasSubstr("  pack    make a dictionary pack"));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pack/pack_readme.h"
@@ -28,6 +29,7 @@ PackDescription packOf(const std::vector<std::string>& codes, const std::string&
     EXPECT_NE(pack.codePage, nullptr) << codePage;
     pack.title = "Title";
     pack.version = "1.0";
+    pack.programZip = "Wordquill-1.0-win32.zip";
     return pack;
 }
 
@@ -109,6 +111,7 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
                             "\xC3\xA9"
                             "cole"}};
     some.apostrophes = 1;
+    some.apostropheExample = {"s-hertogenbosch", "'s-hertogenbosch"};
     some.irregularFormsAsked = true;
     some.skipped = 1;
     std::vector<std::string> one = typingParagraphs(some);
@@ -122,8 +125,8 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
               "of this dictionary is typed so, and its meaning opens with the word as the "
               "dictionary spells it.");
     EXPECT_EQ(one[2],
-              "A word that begins with an apostrophe is typed without it, such as \"neath\" for "
-              "\"'neath\": 1 headword of this dictionary.");
+              "A word that begins with an apostrophe is typed without it, such as "
+              "\"s-hertogenbosch\" for \"'s-hertogenbosch\": 1 headword of this dictionary.");
     // Asked for, the forms are told even when none was added.
     EXPECT_THAT(one[3], StartsWith("0 irregular forms of English words from WordNet's lists"));
     EXPECT_EQ(one[4],
@@ -132,6 +135,7 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
 
     some.folded = 2500;
     some.apostrophes = 2;
+    some.apostropheExample = {};
     some.irregularForms = 1;
     some.skipped = 12;
     some.skippedExamples = {"1st", "\"quoted\""};
@@ -139,11 +143,87 @@ TEST(PackReadme, TellsHowWordsAreTypedFromWhatTheBuildCounted) {
     ASSERT_EQ(many.size(), 5u);
     EXPECT_THAT(many[1], HasSubstr(". 2,500 headwords of this dictionary are typed so, and the "
                                    "meaning of each opens with"));
-    EXPECT_THAT(many[2], HasSubstr(": 2 headwords of this dictionary."));
+    // Without an example, none.
+    EXPECT_EQ(many[2],
+              "A word that begins with an apostrophe is typed without it: 2 headwords of this "
+              "dictionary.");
     EXPECT_THAT(many[3], StartsWith("1 irregular form of English words"));
     EXPECT_EQ(many[4],
               "12 headwords begin with neither a letter a to z nor one with marks, such as "
               "\"1st\", \"\\\"quoted\\\"\": they cannot be typed, so they are not in the pack.");
+}
+
+TEST(PackReadme, TellsThatARunOfSpacesIsTypedAsOne) {
+    const std::string rule =
+        "A word the dictionary writes with a run of spaces (or a tab) is typed with one space, as "
+        "the list shows it";
+    auto joined = [](std::size_t count, std::string example) {
+        PackFigures figures;
+        figures.spacesJoined = count;
+        figures.spacesJoinedExample = std::move(example);
+        return figures;
+    };
+    const std::pair<PackFigures, std::string> cases[] = {
+        {joined(625, "slash (/)"),
+         rule + ", such as \"slash (/)\": 625 headwords of this dictionary."},
+        {joined(1, ""), rule + ": 1 headword of this dictionary."},
+    };
+    for (const auto& [figures, paragraph] : cases)
+        EXPECT_THAT(typingParagraphs(figures),
+                    ElementsAre("Words are typed in lower case.", paragraph));
+}
+
+TEST(PackReadme, SaysWhatTheListShows) {
+    const std::string noResult =
+        "- \"No Result\" where no word begins with what is typed; selected, it shows \"No "
+        "Words Found\".";
+    const std::string order =
+        "- The words in the order of their bytes, in which a letter beyond a to z (one with a "
+        "mark, or of another alphabet) comes before every letter a to z, a space and the end of "
+        "a word";
+    const std::string merged =
+        "- One item for the entries of a word typed alike, their meanings one after another "
+        "with an empty line between them, a meaning given twice once: ";
+    const struct {
+        std::size_t merged;
+        std::size_t repeats;
+        std::size_t beyondAscii;
+        std::pair<std::string, std::string> orderExample;
+        std::vector<std::string> paragraphs;
+    } cases[] = {
+        {0, 0, 0, {}, {"The list shows:", noResult}},
+        {10,
+         0,
+         0,
+         {},
+         {"The list shows:", noResult,
+          merged + "10 entries of this dictionary are merged so into another."}},
+        // An entry that only repeats a meaning adds nothing the list shows.
+        {10,
+         9,
+         0,
+         {},
+         {"The list shows:", noResult,
+          merged + "1 entry of this dictionary is merged so into another."}},
+        {5, 5, 0, {}, {"The list shows:", noResult}},
+        {0, 0, 3, {}, {"The list shows:", noResult, order + "."}},
+        {0, 0, 1, {}, {"The list shows:", noResult, order + "."}},
+        {2,
+         0,
+         3,
+         {"so\xC3\xBBlard", "soay"},
+         {"The list shows:", noResult,
+          merged + "2 entries of this dictionary are merged so into another.",
+          order + ": \"so\xC3\xBBlard\" comes before \"soay\"."}},
+    };
+    for (const auto& c : cases) {
+        PackFigures figures;
+        figures.merged = c.merged;
+        figures.repeatsDropped = c.repeats;
+        figures.wordsBeyondAscii = c.beyondAscii;
+        figures.orderExample = c.orderExample;
+        EXPECT_EQ(listParagraphs(figures), c.paragraphs) << c.merged << " " << c.beyondAscii;
+    }
 }
 
 TEST(PackReadme, ListsWhatTheCodePageMadeOfTheText) {
@@ -349,10 +429,45 @@ TEST(PackReadme, PutsTheSectionsInOrderUnderTheTitle) {
     EXPECT_THAT(readme, EndsWith("-----\n\nwords\\INFO.txt is the dictionary's own description "
                                  "of itself: its authors,\nits edition, its sources. Keep it with "
                                  "the word files, and pass it on with\nevery copy.\n"));
+    EXPECT_THAT(readme, HasSubstr("\n\nWordquill reads the dictionary in the folder \"words\" of "
+                                  "the folder it is\nstarted in. Wordquill.exe comes in the "
+                                  "program's own ZIP,\nWordquill-1.0-win32.zip, not in this pack. "
+                                  "Either:\n\n  - copy Wordquill.exe"));
+    // What the list shows, after how its words are typed.
+    EXPECT_THAT(readme, HasSubstr("Words are typed in lower case.\n\nThe list shows:\n  - \"No "
+                                  "Result\" where no word begins with what is typed; selected, it "
+                                  "shows\n    \"No Words Found\".\n\n\nWhat became"));
     // Without a package, the source alone.
     pack.package.clear();
     ASSERT_TRUE(packReadme(pack, figures, readme, problem));
     EXPECT_THAT(readme, HasSubstr("dictionary\neng-deu.index.\n\n\n"));
+}
+
+// A line is as wide as its characters, each beyond ASCII twice as wide in a
+// pack of a double-byte code page.
+TEST(PackReadme, WrapsByTheWidthOfItsCodePagesCharacters) {
+    std::string kana;
+    for (int i = 0; i < 10; ++i) kana += "\xE3\x81\x82";
+    const struct {
+        std::vector<std::string> codes;
+        const char* codePage;
+        std::string intro;
+    } cases[] = {
+        {{"jpn", "eng"}, "932", "made from the\n" + kana + ".\n\n\n"},
+        {{"eng", "deu"}, "1252", "made from the " + kana + ".\n\n\n"},
+        {{"eng", "hin"}, "utf-8", "made from the " + kana + ".\n\n\n"},
+    };
+    for (const auto& c : cases) {
+        PackDescription pack = packOf(c.codes, c.codePage);
+        pack.sourceName = "the " + kana;
+        PackFigures figures;
+        figures.entries = 12345;
+        std::string readme;
+        std::string problem;
+        ASSERT_TRUE(packReadme(pack, figures, readme, problem)) << problem;
+        EXPECT_THAT(readme, HasSubstr("12,345 words and phrases for Wordquill 1.0, " + c.intro))
+            << c.codePage;
+    }
 }
 
 }  // namespace

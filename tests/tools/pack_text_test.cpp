@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pack/pack_text.h"
@@ -52,35 +53,82 @@ TEST(PackText, CountsOneAndMany) {
     for (const auto& c : cases) EXPECT_EQ(counted(c.number, "headword", "headwords"), c.text);
 }
 
+TEST(PackText, CountsTheColumnsOfCharactersAndOfDoubleByteOnes) {
+    const struct {
+        std::string text;
+        std::size_t characters;
+        std::size_t doubleByte;
+    } cases[] = {{"", 0, 0},
+                 {"abc", 3, 3},
+                 {"caf\xC3\xA9", 4, 5},
+                 {"\xCE\xB5\xCF\x85\xCF\x87", 3, 6},
+                 {"\xE6\x9D\xB1\xE4\xBA\xAC tokyo", 8, 10},
+                 {"\xF0\x9F\x98\x80!", 2, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(textColumns(c.text, TextWidth::kCharacters), c.characters) << c.text;
+        EXPECT_EQ(textColumns(c.text, TextWidth::kDoubleByte), c.doubleByte) << c.text;
+    }
+}
+
 struct WrapCase {
     std::string text;
     std::string first;
     std::string rest;
+    TextWidth width;
     std::string wrapped;
 };
 
+std::string repeated(std::string_view character, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += character;
+    return text;
+}
+
 TEST(PackText, WrapsAtSpacesWithinTheColumns) {
+    constexpr TextWidth kChars = TextWidth::kCharacters;
+    constexpr TextWidth kDouble = TextWidth::kDoubleByte;
     const std::string a38(38, 'a');
     const std::string b37(37, 'b');
     const std::string long80(80, 'x');
-    // 38 letters "é" are 76 bytes: a line is measured in bytes.
-    std::string accents;
-    for (int i = 0; i < 38; ++i) accents += "\xC3\xA9";
+    // A line is measured in characters: 38 letters "é" are 76 bytes but 38
+    // columns; drawn twice as wide in a double-byte code page, 76.
+    const std::string accents = repeated("\xC3\xA9", 38);
+    const std::string accents37 = repeated("\xC3\xA9", 37);
+    const std::string greek38 = repeated("\xCE\xB1", 38);
+    const std::string greek37 = repeated("\xCE\xB2", 37);
+    const std::string kana38 = repeated("\xE3\x81\x82", 38);
+    const std::string kana36 = repeated("\xE3\x81\x82", 36);
     const WrapCase cases[] = {
-        {"", "", "", ""},
-        {"", "  - ", "    ", "  - "},
-        {"one", "", "", "one"},
-        {"  one   two  ", "", "", "one two"},
-        // 38 + 1 + 37 = 76 fits; one more byte breaks.
-        {a38 + " " + b37, "", "", a38 + " " + b37},
-        {a38 + " " + b37 + "b", "", "", a38 + "\n" + b37 + "b"},
-        {a38 + " " + b37 + "b", "  - ", "    ", "  - " + a38 + "\n    " + b37 + "b"},
-        {long80, "", "", long80},
-        {"a " + long80 + " b", "", "", "a\n" + long80 + "\nb"},
-        {accents + " x", "", "", accents + "\nx"},
-        {"tab\tand\nline stay in words", "", "", "tab\tand\nline stay in words"}};
+        {"", "", "", kChars, ""},
+        {"", "  - ", "    ", kChars, "  - "},
+        {"one", "", "", kChars, "one"},
+        {"  one   two  ", "", "", kChars, "one two"},
+        // 38 + 1 + 37 = 76 fits; one more column breaks.
+        {a38 + " " + b37, "", "", kChars, a38 + " " + b37},
+        {a38 + " " + b37 + "b", "", "", kChars, a38 + "\n" + b37 + "b"},
+        {a38 + " " + b37 + "b", "  - ", "    ", kChars, "  - " + a38 + "\n    " + b37 + "b"},
+        {long80, "", "", kChars, long80},
+        {"a " + long80 + " b", "", "", kChars, "a\n" + long80 + "\nb"},
+        {accents + " x", "", "", kChars, accents + " x"},
+        {accents + " " + accents37, "", "", kChars, accents + " " + accents37},
+        {accents + " " + accents, "", "", kChars, accents + "\n" + accents},
+        {accents + " x", "", "", kDouble, accents + "\nx"},
+        {greek38 + " " + greek37, "", "", kChars, greek38 + " " + greek37},
+        {greek38 + " " + greek37 + "\xCE\xB2", "", "", kChars,
+         greek38 + "\n" + greek37 + "\xCE\xB2"},
+        // 38 kana are 76 columns where a character of two bytes is drawn twice as wide.
+        {kana38 + " x", "", "", kDouble, kana38 + "\nx"},
+        {kana38 + " x", "", "", kChars, kana38 + " x"},
+        // The indent of a point counts: 4 + 72 = 76.
+        {kana36 + " x", "  - ", "    ", kDouble, "  - " + kana36 + "\n    x"},
+        {"x " + kana36, "  - ", "    ", kDouble, "  - x\n    " + kana36},
+        // And so does the indent of the lines after the first.
+        {"x " + kana36 + " y", "  - ", "    ", kDouble, "  - x\n    " + kana36 + "\n    y"},
+        {"x " + std::string(72, 'a') + " y", "  - ", "    ", kChars,
+         "  - x\n    " + std::string(72, 'a') + "\n    y"},
+        {"tab\tand\nline stay in words", "", "", kChars, "tab\tand\nline stay in words"}};
     for (const WrapCase& c : cases)
-        EXPECT_EQ(wrapText(c.text, c.first, c.rest), c.wrapped) << c.text;
+        EXPECT_EQ(wrapText(c.text, c.first, c.rest, c.width), c.wrapped) << c.text;
 }
 
 TEST(PackText, SeparatesParagraphsByAnEmptyLineAndPointsByNone) {
@@ -96,7 +144,14 @@ TEST(PackText, SeparatesParagraphsByAnEmptyLineAndPointsByNone) {
         {{"-not a point", "- "}, "-not a point\n  - "},
         {{"Wrapped " + std::string(70, 'w'), "- " + std::string(73, 'p') + " q"},
          "Wrapped\n" + std::string(70, 'w') + "\n  - " + std::string(73, 'p') + "\n    q"}};
-    for (const auto& c : cases) EXPECT_EQ(wrapParagraphs(c.paragraphs), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(wrapParagraphs(c.paragraphs, TextWidth::kCharacters), c.text);
+    // The width reaches each paragraph and each point.
+    const std::string kana = repeated("\xE3\x81\x82", 30);
+    EXPECT_EQ(wrapParagraphs({kana + " " + kana, "- " + kana + " " + kana}, TextWidth::kDoubleByte),
+              kana + "\n" + kana + "\n  - " + kana + "\n    " + kana);
+    EXPECT_EQ(wrapParagraphs({kana + " " + kana, "- " + kana + " " + kana}, TextWidth::kCharacters),
+              kana + " " + kana + "\n  - " + kana + " " + kana);
 }
 
 TEST(PackText, UnderlinesTitlesByTheirCharacters) {

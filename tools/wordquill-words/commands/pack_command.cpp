@@ -28,7 +28,8 @@ const char kPackHelp[] =
     "with the word files in DIR/words (wordquill-words build SOURCE --out DIR/words,\n"
     "then check) and DIR/README.txt, which tells a user which Windows setting the\n"
     "words need, how they are typed and what became of the source's text. Put\n"
-    "Wordquill.exe beside DIR/words, or DIR/words beside it, and start it.\n"
+    "Wordquill.exe (from the program's own ZIP, @PROGRAM_ZIP@) beside\n"
+    "DIR/words, or DIR/words beside it, and start it.\n"
     "\n"
     "SOURCE is any source build takes (wordquill-words build --help), such as\n"
     "--dictd FILE.index or --stardict FILE.ifo.\n"
@@ -79,6 +80,8 @@ std::string packHelp() {
     }
     std::string help = kPackHelp;
     help.replace(help.find("@LANGUAGES@"), 11, codes);
+    const std::string zip = "@PROGRAM_ZIP@";
+    help.replace(help.find(zip), zip.size(), WORDQUILL_PROGRAM_ZIP);
     return help;
 }
 
@@ -162,6 +165,9 @@ PackFigures figuresOf(const BuildOutcome& outcome) {
     figures.folded = counts.foldedFirstLetters.size();
     figures.foldedExamples = counts.foldedExamples;
     figures.apostrophes = counts.droppedApostrophes.size();
+    figures.apostropheExample = counts.apostropheExample;
+    figures.spacesJoined = counts.spacesJoined.size();
+    figures.spacesJoinedExample = counts.spacesJoinedExample;
     figures.plainMarks = counts.marksMadePlain.size();
     figures.plainMarkExamples = counts.plainMarkExamples;
     figures.irregularFormsAsked = !outcome.options.irregularForms.empty();
@@ -185,6 +191,10 @@ PackFigures figuresOf(const BuildOutcome& outcome) {
     figures.romanisedWords = counts.romanised.words;
     figures.romanisedExamples = counts.romanised.examples;
     figures.kanjiPronunciations = counts.romanised.kanjiPronunciationsDropped;
+    figures.merged = counts.merged;
+    figures.repeatsDropped = counts.repeatsDropped;
+    figures.wordsBeyondAscii = counts.wordsBeyondAscii;
+    figures.orderExample = counts.orderExample;
     return figures;
 }
 
@@ -214,13 +224,14 @@ bool writeLicenseFiles(const PackOptions& options, const std::filesystem::path& 
         return false;
     }
     pack.licenseFiles = {"COPYRIGHT.txt"};
-    if (!writeTextFile(folder / "COPYRIGHT.txt", windowsText(license.copyright), error))
+    if (!writeOrReplaceFile(folder / "COPYRIGHT.txt", windowsText(license.copyright), error))
         return false;
     for (const std::string& name : license.commonLicenses) {
         std::string licenseText;
         if (!readFileBytes(pathFromText(std::string(kCommonLicensesFolder) + "/" + name),
                            licenseText, error) ||
-            !writeTextFile(folder / pathFromText(name + ".txt"), windowsText(licenseText), error))
+            !writeOrReplaceFile(folder / pathFromText(name + ".txt"), windowsText(licenseText),
+                                error))
             return false;
         pack.licenseFiles.push_back(name + ".txt");
     }
@@ -263,6 +274,7 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, Messages& e
     if (status != kExitOk) return status;
 
     pack.version = WORDQUILL_VERSION;
+    pack.programZip = WORDQUILL_PROGRAM_ZIP;
     pack.sourceName = sourceName(outcome.options);
     pack.package = options.package;
     pack.letters = options.letters;
@@ -274,7 +286,7 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, Messages& e
     std::string readme;
     if ((!options.package.empty() && !writeLicenseFiles(options, folder, pack, error)) ||
         !packReadme(pack, figuresOf(outcome), readme, error) ||
-        !writeTextFile(folder / "README.txt", windowsText(readme), error)) {
+        !writeOrReplaceFile(folder / "README.txt", windowsText(readme), error)) {
         err.say(prefix + error);
         return kExitFailed;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "filing/headword.h"
@@ -118,6 +119,83 @@ void addPlainMarkExample(const Headword& headword,
     if (examples.size() < kPlainMarkExamples) examples.push_back(std::move(example));
 }
 
+// Keeps example when it is the shortest by its second part, else the first.
+void keepShortest(std::pair<std::string, std::string> example,
+                  std::pair<std::string, std::string>& kept) {
+    if (kept.second.empty() || example.second.size() < kept.second.size())
+        kept = std::move(example);
+}
+
+void keepShortest(const std::string& example, std::string& kept) {
+    if (kept.empty() || example.size() < kept.size()) kept = example;
+}
+
+bool isAscii(unsigned char byte) {
+    return byte < 0x80;
+}
+
+// A word of one piece: no space, digit or sign of ASCII, only its letters a
+// to z and, where allowed, bytes beyond ASCII.
+bool isOnePiece(std::string_view word, bool beyondAscii) {
+    return std::all_of(word.begin(), word.end(), [beyondAscii](char c) {
+        return letterIndex(c) >= 0 || (beyondAscii && !isAscii(static_cast<unsigned char>(c)));
+    });
+}
+
+// Of the words of one piece whose first byte beyond ASCII follows a start
+// of letters a to z, the shortest (as typed) of each such start.
+// Only the bytes up to there are compared, and ASCII is the same in every
+// code page, so the start is the same as typed and as written.
+using BeyondAsciiStarts = std::unordered_map<std::string, std::string>;
+
+void noteBeyondAscii(const std::string& written, const std::string& typed,
+                     BeyondAsciiStarts& starts, FilingCounts& counts) {
+    std::size_t at = 0;
+    while (at < written.size() && isAscii(static_cast<unsigned char>(written[at]))) ++at;
+    if (at == written.size()) return;
+    ++counts.wordsBeyondAscii;
+    if (at == 0 || !isOnePiece(typed, true) || typed.compare(0, at, written, 0, at) != 0 ||
+        at >= typed.size() || isAscii(static_cast<unsigned char>(typed[at])))
+        return;
+    auto [kept, added] = starts.try_emplace(written.substr(0, at), typed);
+    if (!added && typed.size() < kept->second.size()) kept->second = typed;
+}
+
+// How far past a start the search for a word of letters a to z goes on.
+constexpr std::size_t kOrderExampleReach = 64;
+
+// The example of the byte order (FilingCounts::orderExample) from the sorted
+// lists: of each start, the first word of letters a to z alone that goes on
+// past it, within reach; of all such pairs, the one of the
+// shortest word beyond ASCII, then of the shortest other, then the first in
+// the order of the words.
+void findOrderExample(const WordStore& letters, const BeyondAsciiStarts& starts,
+                      FilingCounts& counts) {
+    for (const auto& [start, beyond] : starts) {
+        const LetterList& list = letters[static_cast<std::size_t>(letterIndex(start[0]))];
+        std::string after = start + "a";
+        auto found = std::lower_bound(list.begin(), list.end(), after,
+                                      [](const Entry& entry, const std::string& word) {
+                                          return ordersBefore(entry.word, word);
+                                      });
+        for (std::size_t step = 0; step < kOrderExampleReach && found != list.end();
+             ++step, ++found) {
+            const std::string& word = found->word;
+            if (word.compare(0, start.size(), start) != 0 || word.size() == start.size() ||
+                letterIndex(word[start.size()]) < 0)
+                break;
+            if (!isOnePiece(word, false)) continue;
+            auto rank = [](const std::pair<std::string, std::string>& pair) {
+                return std::make_tuple(pair.first.size(), pair.second.size(), pair.first);
+            };
+            std::pair<std::string, std::string> example(beyond, word);
+            if (counts.orderExample.first.empty() || rank(example) < rank(counts.orderExample))
+                counts.orderExample = std::move(example);
+            break;
+        }
+    }
+}
+
 // What a build writes counts against the bounds on entries (source_limits.h),
 // not only what it read: each "#" written as "No." and the conversion into
 // the code page make text longer. Within them the program is sure to load
@@ -157,7 +235,7 @@ std::string composedFor(const Conversion& conversion, std::string_view word) {
 }
 
 bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
-                 FilingCounts& counts, std::string& problem) {
+                 FilingCounts& counts, BeyondAsciiStarts& starts, std::string& problem) {
     std::size_t written = 0;
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
@@ -182,7 +260,12 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         if (!spendWritten(written, entry, headword, conversion, problem)) return false;
         if (headword.firstLetterFolded && counts.foldedFirstLetters.insert(headword.typed).second)
             addFoldedExample(headword, counts.foldedExamples);
-        if (headword.apostropheDropped) counts.droppedApostrophes.insert(headword.typed);
+        if (headword.apostropheDropped && counts.droppedApostrophes.insert(headword.typed).second)
+            keepShortest({headword.typed, lowerCaseText(headword.spelling)},
+                         counts.apostropheExample);
+        if (headword.spacesJoined && counts.spacesJoined.insert(headword.typed).second)
+            keepShortest(headword.typed, counts.spacesJoinedExample);
+        noteBeyondAscii(entry.word, headword.typed, starts, counts);
         if (headword.marksMadePlain && counts.marksMadePlain.insert(headword.typed).second)
             addPlainMarkExample(headword, counts.plainMarkExamples);
         letters[letter].push_back(std::move(entry));
@@ -302,7 +385,10 @@ std::size_t skippedCount(const FilingCounts& counts) {
 bool fileSource(std::vector<SourceEntry> entries, Conversion& conversion, Filing& filing,
                 std::string& problem) {
     filing = Filing{};
-    bool filed = fileEntries(entries, conversion, filing.letters, filing.counts, problem);
+    BeyondAsciiStarts starts;
+    bool filed = fileEntries(entries, conversion, filing.letters, filing.counts, starts, problem);
     std::vector<SourceEntry>().swap(entries);
-    return filed && sortAndMerge(filing.letters, filing.counts, conversion, problem);
+    if (!filed || !sortAndMerge(filing.letters, filing.counts, conversion, problem)) return false;
+    findOrderExample(filing.letters, starts, filing.counts);
+    return true;
 }

@@ -55,6 +55,22 @@ struct FilingCounts {
     // A few of them, as typed and as spelled (in lower case): for each mark
     // that comes first in one, the shortest that goes on after it.
     std::vector<std::pair<std::string, std::string>> plainMarkExamples;
+    // Of the headwords typed without their leading apostrophe, one, as typed
+    // and as spelled (in lower case): the shortest, then the first (each goes
+    // on after its apostrophes: one of apostrophes alone keeps them).
+    std::pair<std::string, std::string> apostropheExample;
+    // Headwords typed with one space for a run of white space inside, and
+    // the shortest of them as typed (then the first).
+    std::set<std::string> spacesJoined;
+    std::string spacesJoinedExample;
+    // Where the byte order (store/byte_order.h) shows: the words written with
+    // a byte beyond ASCII, and of two words of the pack that begin alike, as
+    // typed, one whose next letter is beyond ASCII, which the list shows
+    // first, and one that goes on with a to z ("soûlard" before "soay"),
+    // each of one piece (its ASCII all a to z); empty where the pack has no
+    // such two.
+    std::size_t wordsBeyondAscii = 0;
+    std::pair<std::string, std::string> orderExample;
     std::array<SkippedHeadwords, kSkipReasons> skipped;
     IrregularFormCounts irregularForms;    // set by addIrregularForms, when asked for
     std::vector<std::size_t> repairsMade;  // by applyRepairs, in the order of the repairs

@@ -23,10 +23,14 @@ std::size_t apostropheLength(std::string_view word) {
 // where files were joined, nothing a headword shows.
 constexpr std::string_view kZeroWidthNoBreakSpace = "\xEF\xBB\xBF";
 
-std::string normaliseSpace(std::string_view raw) {
+// raw without white space at its ends and each run of it inside as one
+// space; joined tells whether a run inside was other than one space.
+std::string normaliseSpace(std::string_view raw, bool& joined) {
     std::string word;
     word.reserve(raw.size());
-    bool spacePending = false;
+    std::string_view gap;  // the run of white space since the last byte kept
+    std::size_t gapStart = 0;
+    joined = false;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         char c = raw[i];
         if (raw.compare(i, kZeroWidthNoBreakSpace.size(), kZeroWidthNoBreakSpace) == 0) {
@@ -36,11 +40,15 @@ std::string normaliseSpace(std::string_view raw) {
         // A control byte shows as nothing a reader could type; a NUL would
         // cut the word short in the list box.
         if (isWhiteSpace(c) || isControlByte(c)) {
-            spacePending = !word.empty();
+            if (gap.empty()) gapStart = i;
+            if (!word.empty()) gap = raw.substr(gapStart, i + 1 - gapStart);
             continue;
         }
-        if (spacePending) word += ' ';
-        spacePending = false;
+        if (!gap.empty()) {
+            word += ' ';
+            joined = joined || gap != " ";
+        }
+        gap = {};
         word += c;
     }
     return word;
@@ -108,13 +116,14 @@ std::string typedForm(const std::string& spelling, Headword& headword) {
 
 Headword normaliseHeadword(std::string_view raw) {
     Headword headword;
-    headword.spelling = normaliseSpace(raw);
+    headword.spelling = normaliseSpace(raw, headword.spacesJoined);
     headword.typed = typedForm(headword.spelling, headword);
     std::string plain = withMarksPlain(headword.spelling);
     if (plain == headword.spelling) return headword;
     // A no-break space made plain joins the white space beside it.
     Headword keyboard;
-    std::string typed = typedForm(normaliseSpace(plain), keyboard);
+    bool plainJoined = false;
+    std::string typed = typedForm(normaliseSpace(plain, plainJoined), keyboard);
     if (typed == headword.typed) return headword;
     headword.typed = std::move(typed);
     headword.apostropheDropped = keyboard.apostropheDropped;

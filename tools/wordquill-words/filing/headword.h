@@ -14,6 +14,9 @@ struct Headword {
     std::string typed;
     bool apostropheDropped = false;
     bool firstLetterFolded = false;
+    // A run of white space inside it, or a tab or control byte alone, became
+    // one space: "box and whisker  (statistics)" is typed with one.
+    bool spacesJoined = false;
     // The marks made plain change what is typed: not so for a leading "’",
     // which is dropped as an apostrophe either way.
     bool marksMadePlain = false;

@@ -57,3 +57,23 @@ bool writeTextFile(const std::filesystem::path& file, std::string_view text, std
     }
     return true;
 }
+
+bool writeOrReplaceFile(const std::filesystem::path& file, std::string_view text,
+                        std::string& error) {
+    EntryKind kind = entryKind(file);
+    if (kind == EntryKind::none) return writeNewFile(file, text, error);
+    if (kind != EntryKind::file) {
+        error = pathText(file) +
+                ": cannot be written: it is there and not a file (a link is "
+                "never written through)";
+        return false;
+    }
+    std::filesystem::path part = file;
+    part += ".wordquill-part";
+    if (!writeNewFile(part, text, error)) return false;
+    int why = replaceEntry(part, file);
+    if (why == 0) return true;
+    removeFile(part);
+    error = pathText(file) + ": cannot be written: " + errorText(systemError(why));
+    return false;
+}

@@ -37,3 +37,12 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view text, std:
 // Writes text to file as it is. On failure sets error (the file and why) and
 // returns false.
 bool writeTextFile(const std::filesystem::path& file, std::string_view text, std::string& error);
+
+// Writes text as file, a file of the tool's own in a folder a user may run
+// it into again (a pack's README.txt): by writeNewFile where nothing of that
+// name is; where a file is, by writeNewFile beside it (FILE.wordquill-part)
+// and that put in its place; never through a link, nor over anything else.
+// On failure sets error (the file and why) and leaves what is there as it
+// was.
+bool writeOrReplaceFile(const std::filesystem::path& file, std::string_view text,
+                        std::string& error);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "pack/pack_text.h"
+#include "text/code_page.h"
+#include "text/code_page_lookup.h"
 #include "text/printable.h"
 #include "text/white_space.h"
 
@@ -28,10 +30,16 @@ std::string languageNames(const PackDescription& pack) {
     return joined(names, " and ");
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
+// The pack's README is read in the fonts of its code page.
+TextWidth widthOf(const PackDescription& pack) {
+    CodePage page;
+    const CodePageTable* table = parseCodePage(pack.codePage->codePage, page) && !page.keepUtf8
+                                     ? findCodePageTable(page.number)
+                                     : nullptr;
+    if (table == nullptr) return TextWidth::kCharacters;
+    bool doubleByte = std::any_of(table->pairs, table->pairs + table->pairCount,
+                                  [](const CodePagePair& pair) { return pair.bytes > 0xFF; });
+    return doubleByte ? TextWidth::kDoubleByte : TextWidth::kCharacters;
 }
 
 }  // namespace
@@ -275,10 +283,13 @@ std::vector<std::string> typingParagraphs(const PackFigures& figures) {
             " with the word as the dictionary spells it.");
     }
     if (figures.apostrophes > 0) {
+        const auto& [typed, spelled] = figures.apostropheExample;
         paragraphs.push_back(
-            "A word that begins with an apostrophe is typed without it, such as \"neath\" for "
-            "\"'neath\": " +
-            counted(figures.apostrophes, "headword", "headwords") + " of this dictionary.");
+            "A word that begins with an apostrophe is typed without it" +
+            (typed.empty()
+                 ? std::string()
+                 : ", such as " + printableText(typed) + " for " + printableText(spelled)) +
+            ": " + counted(figures.apostrophes, "headword", "headwords") + " of this dictionary.");
     }
     if (figures.plainMarks > 0) {
         std::string sentence =
@@ -295,6 +306,14 @@ std::vector<std::string> typingParagraphs(const PackFigures& figures) {
                     "headword of this dictionary is typed so, and its meaning opens",
                     "headwords of this dictionary are typed so, and the meaning of each opens") +
             " with the word as the dictionary spells it.");
+    }
+    if (figures.spacesJoined > 0) {
+        const std::string& typed = figures.spacesJoinedExample;
+        paragraphs.push_back(
+            "A word the dictionary writes with a run of spaces (or a tab) is typed with one "
+            "space, as the list shows it" +
+            (typed.empty() ? std::string() : ", such as " + printableText(typed)) + ": " +
+            counted(figures.spacesJoined, "headword", "headwords") + " of this dictionary.");
     }
     if (figures.irregularFormsAsked) {
         paragraphs.push_back(
@@ -314,6 +333,37 @@ std::vector<std::string> typingParagraphs(const PackFigures& figures) {
                                          : ": they cannot be typed, so they are not in the pack.";
         paragraphs.push_back(sentence);
     }
+    return paragraphs;
+}
+
+std::vector<std::string> listParagraphs(const PackFigures& figures) {
+    std::vector<std::string> points = {
+        "- \"No Result\" where no word begins with what is typed; selected, it shows \"No Words "
+        "Found\"."};
+    // An entry whose meaning the item had already is no more than the item
+    // shows (of a romanised pack, mostly the same reading filed twice).
+    std::size_t joined =
+        figures.merged > figures.repeatsDropped ? figures.merged - figures.repeatsDropped : 0;
+    if (joined > 0) {
+        points.push_back(
+            "- One item for the entries of a word typed alike, their meanings one after another "
+            "with an empty line between them, a meaning given twice once: " +
+            counted(joined, "entry", "entries") + " of this dictionary " +
+            (joined == 1 ? "is" : "are") + " merged so into another.");
+    }
+    if (figures.wordsBeyondAscii > 0) {
+        const auto& [beyond, plain] = figures.orderExample;
+        points.push_back(
+            "- The words in the order of their bytes, in which a letter beyond a to z (one with a "
+            "mark, or of another alphabet) comes before every letter a to z, a space and the end "
+            "of a word" +
+            (beyond.empty()
+                 ? std::string()
+                 : ": " + printableText(beyond) + " comes before " + printableText(plain)) +
+            ".");
+    }
+    std::vector<std::string> paragraphs = {"The list shows:"};
+    paragraphs.insert(paragraphs.end(), points.begin(), points.end());
     return paragraphs;
 }
 
@@ -424,7 +474,7 @@ std::vector<std::string> licenseParagraphs(const PackDescription& pack) {
 bool pronunciationSection(const PackDescription& pack, std::string_view key, std::string& section,
                           std::string& problem) {
     section.clear();
-    key = trimmed(key);
+    key = trimWhiteSpace(key);
     if (key.empty()) return true;
     std::string table = "  X-SAMPA  IPA  name";
     std::size_t start = 0;
@@ -455,7 +505,8 @@ bool pronunciationSection(const PackDescription& pack, std::string_view key, std
                               "Alphabet, are written in X-SAMPA, which spells each symbol with "
                               "letters and signs of ASCII: \"S\" for \"\xCA\x83\", \"@\" for "
                               "\"\xC9\x99\", \"{\" for \"\xC3\xA6\". The symbols of this "
-                              "dictionary's pronunciations:"}) +
+                              "dictionary's pronunciations:"},
+                             widthOf(pack)) +
               "\n\n" + table;
     return true;
 }
@@ -464,11 +515,12 @@ bool packReadme(const PackDescription& pack, const PackFigures& figures, std::st
                 std::string& problem) {
     std::string pronunciations;
     if (!pronunciationSection(pack, figures.key, pronunciations, problem)) return false;
+    const TextWidth width = widthOf(pack);
     std::string title = "Wordquill dictionary: " + pack.title;
     std::string intro = withThousands(figures.entries) + " words and phrases for Wordquill " +
                         pack.version + ", made from " + pack.sourceName +
                         (pack.package.empty() ? "" : " in Debian's package " + pack.package) + ".";
-    readme = title + "\n" + underline(title) + "\n\n" + wrapParagraphs({intro}) +
+    readme = title + "\n" + underline(title) + "\n\n" + wrapParagraphs({intro}, width) +
              "\n\n\n"
              "Before you start\n"
              "----------------\n"
@@ -482,15 +534,18 @@ bool packReadme(const PackDescription& pack, const PackFigures& figures, std::st
              "The Windows setting it needs\n"
              "----------------------------\n"
              "\n" +
-             wrapParagraphs(settingParagraphs(pack)) +
+             wrapParagraphs(settingParagraphs(pack), width) +
              "\n"
              "\n"
              "\n"
              "Putting it beside Wordquill.exe\n"
              "-------------------------------\n"
+             "\n" +
+             wrapParagraphs({"Wordquill reads the dictionary in the folder \"words\" of the folder "
+                             "it is started in. Wordquill.exe comes in the program's own ZIP, " +
+                             pack.programZip + ", not in this pack. Either:"},
+                            width) +
              "\n"
-             "Wordquill reads the dictionary in the folder \"words\" of the folder it is\n"
-             "started in. Either:\n"
              "\n"
              "  - copy Wordquill.exe into this folder, beside \"words\", and start it here\n"
              "    (each dictionary can have its own folder like this one); or\n"
@@ -501,20 +556,21 @@ bool packReadme(const PackDescription& pack, const PackFigures& figures, std::st
              "Typing a word\n"
              "-------------\n"
              "\n" +
-             wrapParagraphs(typingParagraphs(figures)) +
+             wrapParagraphs(typingParagraphs(figures), width) + "\n\n" +
+             wrapParagraphs(listParagraphs(figures), width) +
              "\n"
              "\n"
              "\n"
              "What became of its text\n"
              "-----------------------\n"
              "\n" +
-             wrapParagraphs(textParagraphs(pack, figures)) + pronunciations +
+             wrapParagraphs(textParagraphs(pack, figures), width) + pronunciations +
              "\n"
              "\n"
              "\n"
              "Its source and license\n"
              "----------------------\n"
              "\n" +
-             wrapParagraphs(licenseParagraphs(pack)) + "\n";
+             wrapParagraphs(licenseParagraphs(pack), width) + "\n";
     return true;
 }

@@ -20,6 +20,7 @@
 struct PackDescription {
     std::string title;                           // "English-German"
     std::string version;                         // of Wordquill: "1.0"
+    std::string programZip;                      // the ZIP Wordquill.exe comes in
     std::string sourceName;                      // "the dictd dictionary freedict-eng-deu.index"
     std::string package;                         // the Debian package it comes from, "" for none
     std::vector<const PackLanguage*> languages;  // the headwords' first
@@ -39,7 +40,10 @@ struct PackFigures {
     std::size_t folded = 0;     // headwords typed with the base letter of their first letter
     std::vector<std::pair<std::string, std::string>> foldedExamples;  // as typed, as spelled
     std::size_t apostrophes = 0;  // headwords typed without their leading apostrophe
-    std::size_t plainMarks = 0;   // headwords typed with their typographic marks plain
+    std::pair<std::string, std::string> apostropheExample;  // as typed, as spelled; "" for none
+    std::size_t spacesJoined = 0;     // headwords typed with one space for a run of them
+    std::string spacesJoinedExample;  // as typed; "" for none
+    std::size_t plainMarks = 0;       // headwords typed with their typographic marks plain
     std::vector<std::pair<std::string, std::string>> plainMarkExamples;  // as typed, as spelled
     bool irregularFormsAsked = false;
     std::size_t irregularForms = 0;  // entries of WordNet's forms
@@ -64,6 +68,13 @@ struct PackFigures {
     std::size_t romanisedWords = 0;
     std::vector<std::pair<std::string, std::string>> romanisedExamples;  // typed, spelled
     std::size_t kanjiPronunciations = 0;  // left out of Japanese first lines
+    // What the list shows.
+    std::size_t merged = 0;            // entries merged into another typed alike
+    std::size_t repeatsDropped = 0;    // of them, those whose meaning the other had already
+    std::size_t wordsBeyondAscii = 0;  // words written with a byte beyond ASCII
+    // A word the byte order lists first, and a word of the same start that it
+    // lists after it; "" for none.
+    std::pair<std::string, std::string> orderExample;
 };
 
 // The Windows languages whose setting gives the pack's code page, its own
@@ -78,6 +89,7 @@ std::string packSettingSummary(const PackDescription& pack);
 // The sections' paragraphs, for wrapParagraphs.
 std::vector<std::string> settingParagraphs(const PackDescription& pack);
 std::vector<std::string> typingParagraphs(const PackFigures& figures);
+std::vector<std::string> listParagraphs(const PackFigures& figures);
 std::vector<std::string> textParagraphs(const PackDescription& pack, const PackFigures& figures);
 std::vector<std::string> licenseParagraphs(const PackDescription& pack);
 

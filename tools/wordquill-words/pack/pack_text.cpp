@@ -10,6 +10,10 @@ bool isPlainAscii(unsigned char c) {
     return c == '\t' || c == '\r' || c == '\n' || (c >= ' ' && c <= '~');
 }
 
+bool isContinuationByte(unsigned char c) {
+    return c >= 0x80 && c <= 0xBF;
+}
+
 }  // namespace
 
 std::string withThousands(std::uint64_t number) {
@@ -32,9 +36,21 @@ std::string counted(std::uint64_t number, std::string_view one, std::string_view
     return withThousands(number) + " " + std::string(number == 1 ? one : many);
 }
 
-std::string wrapText(std::string_view text, std::string_view first, std::string_view rest) {
+std::size_t textColumns(std::string_view text, TextWidth width) {
+    std::size_t columns = 0;
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (isContinuationByte(byte)) continue;
+        columns += width == TextWidth::kDoubleByte && byte >= 0x80 ? 2 : 1;
+    }
+    return columns;
+}
+
+std::string wrapText(std::string_view text, std::string_view first, std::string_view rest,
+                     TextWidth width) {
     std::string result;
     std::string line(first);
+    std::size_t lineColumns = textColumns(first, width);
     bool lineIsEmpty = true;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -46,38 +62,37 @@ std::string wrapText(std::string_view text, std::string_view first, std::string_
         if (end == std::string_view::npos) end = text.size();
         std::string_view word = text.substr(start, end - start);
         start = end;
+        std::size_t wordColumns = textColumns(word, width);
         if (lineIsEmpty) {
             line += word;
+            lineColumns += wordColumns;
             lineIsEmpty = false;
-        } else if (line.size() + 1 + word.size() > kPackTextColumns) {
+        } else if (lineColumns + 1 + wordColumns > kPackTextColumns) {
             result += line + "\n";
             line = std::string(rest) + std::string(word);
+            lineColumns = textColumns(rest, width) + wordColumns;
         } else {
             line += " ";
             line += word;
+            lineColumns += 1 + wordColumns;
         }
     }
     return result + line;
 }
 
-std::string wrapParagraphs(const std::vector<std::string>& paragraphs) {
+std::string wrapParagraphs(const std::vector<std::string>& paragraphs, TextWidth width) {
     std::string result;
     for (const std::string& paragraph : paragraphs) {
         bool point = paragraph.compare(0, 2, "- ") == 0;
         if (!result.empty()) result += point ? "\n" : "\n\n";
-        result += point ? wrapText(std::string_view(paragraph).substr(2), "  - ", "    ")
-                        : wrapText(paragraph, "", "");
+        result += point ? wrapText(std::string_view(paragraph).substr(2), "  - ", "    ", width)
+                        : wrapText(paragraph, "", "", width);
     }
     return result;
 }
 
 std::string underline(std::string_view title) {
-    std::size_t characters = 0;
-    for (char c : title) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 || byte > 0xBF) ++characters;
-    }
-    return std::string(characters, '=');
+    return std::string(textColumns(title, TextWidth::kCharacters), '=');
 }
 
 std::string windowsText(std::string_view text) {

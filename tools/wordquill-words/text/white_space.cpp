@@ -8,6 +8,12 @@ std::string_view trimEnd(std::string_view text) {
     return text.substr(0, end);
 }
 
+std::string_view trimWhiteSpace(std::string_view text) {
+    text = trimEnd(text);
+    while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
+    return text;
+}
+
 std::string_view withoutBlankEnds(std::string_view text) {
     text = trimEnd(text);
     std::size_t firstVisible = 0;

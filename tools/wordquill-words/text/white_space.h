@@ -17,6 +17,9 @@ constexpr bool isBlank(char c) {
 // text without the white space at its end.
 std::string_view trimEnd(std::string_view text);
 
+// text without the white space at either end.
+std::string_view trimWhiteSpace(std::string_view text);
+
 // text without the white space at its end and the lines at its start that
 // hold nothing else; a line ends at a line feed or a carriage return.
 std::string_view withoutBlankEnds(std::string_view text);
