@@ -166,34 +166,49 @@ const char kRules[] =
     "variants \", \" (X-SAMPA's ' is palatal and ~ nasal), and the tie bar _ unless\n"
     "it would read as a diacritic with what follows. The README gives the key to\n"
     "every symbol; --pronunciation-key writes the key to those a build wrote.\n"
-    "\n"
-    "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
-    "a build reads only regular files (a FIFO, a device or a folder is refused\n"
-    "unread), at most 512 MiB from one file of a source (after inflating gzip or\n"
-    "converting UTF-16), 16 MiB for one entry (its word and meaning) and 512 MiB\n"
-    "for all the entries together, each entry counting 128 bytes besides its text;\n"
-    "the bounds on entries hold on what is read and again on what is written\n"
-    "(converted, each \"#\" as \"No.\"). Each is several times what real\n"
-    "dictionaries need: GCIDE inflates to about 40 MB, FreeDict German-English and\n"
-    "the Littr\xC3\xA9 to about 100 MB, the longest real entry (in the Littr\xC3\xA9) is\n"
-    "about 120 KB, and GCIDE's entries, the most text any source gives, take about\n"
-    "180 MB. A source beyond a bound, whose counts, offsets or lengths point past\n"
-    "the end of its files, or that gives no word, ends the build with a message\n"
-    "naming the file and the problem and exit status 1, and nothing is written\n"
-    "into OUT.\n"
-    "\n"
-    "The 32-bit program reads each word file whole. It is sure to load word files\n"
-    "of at most 512 MiB each that cost it at most 1 GiB together (their words and\n"
-    "meanings and 128 bytes for each entry), and check fails a folder beyond that;\n"
-    "so whatever a build writes, the program loads. (Under Wine it loads one file\n"
-    "of up to about 1 GB, and 26 of up to about 1.9 GB together.)\n";
+    "\n";
 
-static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
-                  kMaxEntryBytes == std::size_t{16} << 20 &&
-                  kMaxSourceEntryBytes == std::size_t{512} << 20 && kEntryCost == 128 &&
-                  kMostWordFileBytes == std::uint64_t{512} << 20 &&
-                  kMostWordFolderCost == std::uint64_t{1} << 30 && kProgramEntryCost == 128,
-              "the help names the bounds");
+// What a build reads and the program loads at the most, each figure taken
+// from its bound.
+std::string boundsHelp() {
+    std::string help =
+        "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
+        "a build reads only regular files (a FIFO, a device or a folder is refused\n"
+        "unread), at most ";
+    help += describeBytes(kMaxSourceFileBytes);
+    help +=
+        " from one file of a source (after inflating gzip or\n"
+        "converting UTF-16), ";
+    help += describeBytes(kMaxEntryBytes);
+    help += " for one entry (its word and meaning) and ";
+    help += describeBytes(kMaxSourceEntryBytes);
+    help += "\nfor all the entries together, each entry counting ";
+    help += std::to_string(kEntryCost);
+    help +=
+        " bytes besides its text;\n"
+        "the bounds on entries hold on what is read and again on what is written\n"
+        "(converted, each \"#\" as \"No.\"). Each is several times what real\n"
+        "dictionaries need: GCIDE inflates to about 40 MB, FreeDict German-English and\n"
+        "the Littr\xC3\xA9 to about 100 MB, the longest real entry (in the Littr\xC3\xA9) is\n"
+        "about 120 KB, and GCIDE's entries, the most text any source gives, take about\n"
+        "180 MB. A source beyond a bound, whose counts, offsets or lengths point past\n"
+        "the end of its files, or that gives no word, ends the build with a message\n"
+        "naming the file and the problem and exit status 1, and nothing is written\n"
+        "into OUT.\n"
+        "\n"
+        "The 32-bit program reads each word file whole. It is sure to load word files\n"
+        "of at most ";
+    help += describeBytes(static_cast<std::size_t>(kMostWordFileBytes));
+    help += " each that cost it at most ";
+    help += describeBytes(static_cast<std::size_t>(kMostWordFolderCost));
+    help += " together (their words and\nmeanings and ";
+    help += std::to_string(kProgramEntryCost);
+    help +=
+        " bytes for each entry), and check fails a folder beyond that;\n"
+        "so whatever a build writes, the program loads. (Under Wine it loads one file\n"
+        "of up to about 1 GB, and 26 of up to about 1.9 GB together.)\n";
+    return help;
+}
 
 // Where an option's text begins on its line.
 constexpr std::size_t kTextColumn = 19;
@@ -231,5 +246,6 @@ std::string buildHelp() {
     help += optionHelp("--romanise NAME", kRomanise);
     help += "\n";
     help += kRules;
+    help += boundsHelp();
     return help;
 }
