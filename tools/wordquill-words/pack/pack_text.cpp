@@ -32,7 +32,8 @@ std::string counted(std::uint64_t number, std::string_view one, std::string_view
     return withThousands(number) + " " + std::string(number == 1 ? one : many);
 }
 
-std::string wrapText(std::string_view text, std::string_view first, std::string_view rest) {
+std::string wrapText(std::string_view text, std::string_view first, std::string_view rest,
+                     std::size_t columns) {
     std::string result;
     std::string line(first);
     bool lineIsEmpty = true;
@@ -49,7 +50,7 @@ std::string wrapText(std::string_view text, std::string_view first, std::string_
         if (lineIsEmpty) {
             line += word;
             lineIsEmpty = false;
-        } else if (line.size() + 1 + word.size() > kPackTextColumns) {
+        } else if (line.size() + 1 + word.size() > columns) {
             result += line + "\n";
             line = std::string(rest) + std::string(word);
         } else {
