@@ -234,6 +234,8 @@ FileKind fileKindOfMode(mode_t mode) {
 
 std::string fileKindText(FileKind kind) {
     switch (kind) {
+        case FileKind::kRegular:
+            return "a file";
         case FileKind::kFolder:
             return "a folder";
         case FileKind::kFifo:
@@ -244,7 +246,6 @@ std::string fileKindText(FileKind kind) {
             return "a socket";
         case FileKind::kLink:
             return "a link";
-        case FileKind::kRegular:
         case FileKind::kOther:
             break;
     }

@@ -29,12 +29,13 @@ FileKind fileKindOf(std::filesystem::file_type type);
 FileKind fileKindOfMode(mode_t mode);
 #endif
 
-// "a folder", "a FIFO (a named pipe)", "a device", "a socket", "a link";
-// "" for a regular file or one of another kind.
+// "a file", "a folder", "a FIFO (a named pipe)", "a device", "a socket",
+// "a link"; "" for another kind.
 std::string fileKindText(FileKind kind);
 
-// What a reader says of a name that is no regular file: "is a FIFO (a named
-// pipe), not a file", or "is not a file" for another kind.
+// What a reader says of a name that is no regular file (kind is not
+// kRegular): "is a FIFO (a named pipe), not a file", or "is not a file" for
+// another kind.
 std::string notAFile(FileKind kind);
 
 // Reads the whole of file into bytes. False when file is not a regular file,
