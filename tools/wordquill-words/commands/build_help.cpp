@@ -128,19 +128,16 @@ std::string boundsHelp() {
     return help;
 }
 
-// Where an option's text begins on its line.
-constexpr std::size_t kTextColumn = 19;
-
 // "  NAME" and the first line of text, the other lines below it; a NAME too
 // long for that has its text begin on the next line.
 std::string optionHelp(const std::string& name, std::string_view text) {
     std::string help = "  " + name;
-    if (help.size() + 1 > kTextColumn)
-        help += '\n' + std::string(kTextColumn, ' ');
+    if (help.size() + 1 > kOptionTextColumn)
+        help += '\n' + std::string(kOptionTextColumn, ' ');
     else
-        help.resize(kTextColumn, ' ');
+        help.resize(kOptionTextColumn, ' ');
     forEachLine(text, [&](std::string_view line, std::size_t number) {
-        if (number > 1) help.append(kTextColumn, ' ');
+        if (number > 1) help.append(kOptionTextColumn, ' ');
         help += line;
         help += '\n';
         return true;

@@ -94,9 +94,6 @@ const char kPronunciationKey[] =
     "writes (a word file, its lock, its folder in OUT), nor a\n"
     "link, a FIFO, a device, a folder or a read-only file.\n";
 
-// The columns of an option's text in build --help: 80 but its indent.
-constexpr std::size_t kOptionTextColumns = 80 - 19;
-
 // What Windows calls a code page (packaging/code_pages.tsv), or "".
 std::string codePageName(unsigned number) {
     const PackCodePage* row = findPackCodePage(std::to_string(number));
@@ -106,15 +103,15 @@ std::string codePageName(unsigned number) {
 // --codepage's text, its list the code pages the tool has a table of, each
 // with its name but the default, named before it.
 std::string codePageHelp() {
-    const unsigned fallback = CodePage{}.number;
+    const unsigned byDefault = CodePage{}.number;
     std::string head =
-        "the Windows code page the program runs under (default " + std::to_string(fallback);
-    if (!codePageName(fallback).empty()) head += ", " + codePageName(fallback);
+        "the Windows code page the program runs under (default " + std::to_string(byDefault);
+    if (!codePageName(byDefault).empty()) head += ", " + codePageName(byDefault);
     head += "):";
     for (std::size_t i = 0; i < kCodePageTableCount; ++i) {
         const unsigned number = kCodePageTables[i].number;
         head += " " + std::to_string(number);
-        if (number != fallback && !codePageName(number).empty())
+        if (number != byDefault && !codePageName(number).empty())
             head += " (" + codePageName(number) + ")";
         head += i + 1 < kCodePageTableCount ? "," : ";";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -22,6 +23,11 @@ struct BuildOptions {
     Romanisation romanisation = Romanisation::kNone;  // headwords of another script
 };
 
+// Where an option's text begins on its line of build --help, and the columns
+// it has there, of 80.
+constexpr std::size_t kOptionTextColumn = 19;
+constexpr std::size_t kOptionTextColumns = 80 - kOptionTextColumn;
+
 // What an option's value names, which an empty value lacks.
 enum class OptionValue { kFile, kFolder, kText };
 
@@ -32,8 +38,8 @@ struct BuildOption {
     const char* argument;  // what it takes, as the help names it: "N"
     OptionValue value;
     bool repeatable;  // given more than once, each time adding one (--repair)
-    // Its text in build --help, lines of at most 61 columns, each ending in a
-    // line feed; nullptr for --out, which the usage line names.
+    // Its text in build --help, lines of at most kOptionTextColumns, each
+    // ending in a line feed; nullptr for --out, which the usage line names.
     std::string (*help)();
     // Takes value into options: false, with problem set, for a wrong one.
     bool (*set)(const std::string& value, BuildOptions& options, std::string& problem);
