@@ -156,7 +156,7 @@ TEST_F(OutputFolder, AnOutThatIsAFileIsLeftAsItWas) {
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_THAT(run.err, HasSubstr("words: is a file, not a folder"));
+    EXPECT_THAT(run.err, HasSubstr("words: is a file, not a folder; it is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
 }
 
