@@ -3,6 +3,7 @@
 
 #include "tests/tools/build_expectations.h"
 #include "tests/tools/tool_test_support.h"
+#include "text/lines.h"
 
 namespace {
 
@@ -324,7 +325,7 @@ const FaithfulCase kFaithfulCases[] = {
      std::string("nu\0ll\tx\x1B[31my\x01\tz\ngap\x1F\tform\ffeed\n", 32),
      "1252",
      {{"nu ll", "x [31my \tz"}, {"gap", "form feed"}},
-     {"replaced 5 control bytes by spaces"}},
+     {"replaced 3 control bytes in meanings by spaces"}},
     // A file joined to another keeps the other's byte-order mark, U+FEFF,
     // which shows nothing.
     {"ByteOrderMarksInsideTheFile",
@@ -348,6 +349,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildTsvFaithfully, testing::ValuesIn(kFaithfulC
                          [](const testing::TestParamInfo<FaithfulCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The reader replaces the control bytes of meanings as it reads them, and
+// the report counts them with filing's in its one line of them: a user reads
+// of control bytes once.
+TEST_F(BuildTsv, TellsOfTheControlBytesOfMeaningsInOneLine) {
+    writeBytes(folder_ / "list.tsv", std::string("ze\x01ro\tnull\0 and\x1B escape\n", 24));
+    ToolRun run = runTool(
+        {"build", "--tsv", (folder_ / "list.tsv").string(), "--out", (folder_ / "words").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines;
+    forEachLine(run.out, [&](std::string_view line, std::size_t) {
+        if (line.find("control bytes") != std::string_view::npos) lines.emplace_back(line);
+        return true;
+    });
+    EXPECT_THAT(lines, testing::ElementsAre("replaced 2 control bytes in meanings by spaces (NUL, "
+                                            "ESC and the other bytes below 0x20 but tab and line "
+                                            "breaks)"));
+    expectBuiltWords(folder_ / "words", {{"ze ro", "null  and  escape"}});
+}
 
 TEST_F(BuildTsv, WritesTheKeyToTheXsampaItWrote) {
     writeBytes(folder_ / "list.tsv",

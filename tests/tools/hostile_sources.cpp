@@ -662,7 +662,7 @@ const std::vector<HostileSource> kSources = {
          args.insert(args.end(), {"--repair", "first:e>" + std::string(100'000, 'x')});
          return args;
      },
-     {"list.tsv: --repair \"first:e>xxxx", "...\" makes an entry longer than 16 MiB"}},
+     {"list.tsv: --repair \"first:e>xxxx", "...\" makes an entry of more than 16 MiB"}},
     {"DictdOfHashesTripledPastTheSourceBound",
      [](const fs::path& dir) {
          // 40 entries of 5 MiB are 200 MiB as read, 600 MiB as written.

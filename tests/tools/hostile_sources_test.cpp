@@ -7,8 +7,10 @@
 
 #ifdef __linux__
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifndef _WIN32
+#include <sys/stat.h>
 #endif
 
 #include "sources/regular_file.h"
@@ -174,6 +176,44 @@ TEST_F(RegularFile, ThatIsNoFileIsNeverOpened) {
         EXPECT_LT(read(watch, events, sizeof events), 0) << "it was opened";
         close(watch);
     }
+}
+#endif
+
+#ifndef _WIN32
+// What stands under a name is told in the one wording, whether the system
+// tells it by the name's mode (the reader, the lock) or through
+// std::filesystem (the pronunciation key): "is a FIFO (a named pipe), not a
+// file", "it is a FIFO (a named pipe)".
+TEST_F(RegularFile, WhatStandsUnderANameIsToldOneWay) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& path);
+        const char* kind;
+    } cases[] = {
+        {"fifo", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "a FIFO (a named pipe)"},
+        {"folder", [](const fs::path& path) { fs::create_directory(path); }, "a folder"},
+        {"link", [](const fs::path& path) { fs::create_symlink("nowhere", path); }, "a link"},
+        {"/dev/null", nullptr, "a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = c.make == nullptr ? fs::path(c.name) : folder_ / c.name;
+        if (c.make != nullptr) c.make(path);
+        struct stat status;
+        ASSERT_EQ(lstat(path.c_str(), &status), 0);
+        EXPECT_EQ(fileKindText(fileKindOfMode(status.st_mode)), c.kind);
+        EXPECT_EQ(fileKindText(fileKindOf(fs::symlink_status(path).type())), c.kind);
+        std::string bytes;
+        std::uintmax_t size = 0;
+        std::string problem;
+        EXPECT_FALSE(readOwnFile(path, 100, bytes, size, problem));
+        EXPECT_EQ(problem, std::string("is ") + c.kind + ", not a file");
+    }
+    // A regular file is none of them.
+    writeBytes(folder_ / "list.tsv", "apple\tfruit\n");
+    EXPECT_EQ(fileKindOf(fs::symlink_status(folder_ / "list.tsv").type()), FileKind::kRegular);
+    EXPECT_EQ(notAFile(FileKind::kOther), "is not a file");
 }
 #endif
 

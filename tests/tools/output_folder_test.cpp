@@ -171,9 +171,41 @@ TEST_F(OutputFolder, AnOutThatIsAFileIsLeftAsItWas) {
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_THAT(run.err, HasSubstr("words: is a file, not a folder"));
+    EXPECT_THAT(run.err, HasSubstr("words: is a file, not a folder; it is left as it was"));
     EXPECT_EQ(listFolder(folder_), before);
 }
+
+#ifndef _WIN32
+// A source whose words do not fit in memory ends the build with a message,
+// and --out is left as it was: the tool as a process, within 256 MiB of
+// address space, given 160 MiB of entries. (AddressSanitizer's shadow memory
+// takes more address space than that bound leaves.)
+TEST_F(OutputFolder, ASourceTooLargeForMemoryLeavesOutAsItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run within a bound on address space";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer cannot run within a bound on address space";
+#endif
+#endif
+    std::string list;
+    const std::string meaning(std::size_t{10} << 20, 'm');
+    for (int i = 0; i < 16; ++i) list += "word" + std::to_string(i) + "\t" + meaning + "\n";
+    writeBytes(folder_ / "big.tsv", list);
+    list.clear();
+    writeBytes(folder_ / "words" / "a.txt", "the last build's words");
+    const std::map<std::string, std::string> before = listFolder(folder_ / "words");
+    ToolRun run = runProgram(
+        {"prlimit", "--as=" + std::to_string(std::size_t{256} << 20), toolProgram(), "build",
+         "--tsv", (folder_ / "big.tsv").string(), "--out", (folder_ / "words").string()},
+        folder_ / "runs");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("out of memory: the source's words do not fit in this "
+                                   "computer's memory; "));
+    EXPECT_THAT(run.err, HasSubstr("words is left as it was"));
+    EXPECT_EQ(listFolder(folder_ / "words"), before);
+}
+#endif
 
 // The files a source was read from are never written over, whatever their
 // names: a build refuses a folder where a file it would replace is one of

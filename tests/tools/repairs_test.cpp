@@ -122,7 +122,8 @@ TEST(Repairs, GrowAnEntryUpToTheBoundOnOneEntry) {
         }
         EXPECT_FALSE(fits);
         EXPECT_EQ(problem, "--repair \"first:e>" + std::string(52, 'x') +
-                               "...\" makes an entry longer than 16 MiB");
+                               "...\" makes an entry of more than 16 MiB, far more than any "
+                               "real dictionary's longest (about 120 KB)");
         // Counted, not made.
         EXPECT_EQ(repaired[0].meaning, entries[0].meaning);
     }
@@ -140,7 +141,8 @@ TEST(Repairs, GrowTheEntriesUpToTheBoundOnAllOfThem) {
         applyRepairs({repairOf("rest:a>b"), repairOf("first:e>" + std::string(16000, 'x'))},
                      entries, made, problem));
     EXPECT_EQ(problem, "--repair \"first:e>" + std::string(52, 'x') +
-                           "...\" makes its entries take more than 512 MiB");
+                           "...\" makes its entries take more than 512 MiB, far more than "
+                           "any real dictionary's");
 }
 
 using BuildWithRepairs = ToolTest;

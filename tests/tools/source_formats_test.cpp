@@ -1,11 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "commands/build_help.h"
+#include "commands/build_options.h"
 #include "output/word_file_bytes.h"
+#include "pack/pack_tables.h"
 #include "sources/source_formats.h"
+#include "sources/source_limits.h"
+#include "store/load_limits.h"
+#include "tests/tools/tool_test_support.h"
+#include "text/code_page.h"
+#include "text/code_page_tables.h"
 #include "text/lines.h"
 #include "text/utf8.h"
 
@@ -31,6 +40,78 @@ TEST(SourceFormats, EachNoticeIsAFileABuildWrites) {
         if (std::string(format.noticeFile).empty()) continue;
         EXPECT_TRUE(isNameOfABuildsFile(format.noticeFile)) << format.noticeFile;
     }
+}
+
+// Each option of the table is found by its name and named in the help with
+// the first line of its text; --out, which has none, in the usage line.
+TEST(BuildOptions, EachIsFoundByItsNameAndNamedInTheHelp) {
+    const std::string help = buildHelp();
+    for (const BuildOption& option : buildOptions()) {
+        EXPECT_EQ(findBuildOption(option.name), &option) << option.name;
+        const std::string named = std::string(option.name) + " " + option.argument;
+        if (option.help == nullptr) {
+            EXPECT_THAT(help, testing::StartsWith("usage: wordquill-words build SOURCE " + named));
+            continue;
+        }
+        const std::string text = option.help();
+        const std::string firstLine = text.substr(0, text.find('\n') + 1);
+        EXPECT_THAT(help, testing::HasSubstr("\n  " + named)) << named;
+        EXPECT_THAT(help, testing::HasSubstr(firstLine)) << named;
+    }
+    EXPECT_EQ(findBuildOption("--bogus"), nullptr);
+    EXPECT_EQ(findBuildOption("--tsv"), nullptr);
+}
+
+// --codepage's list is every code page the tool has a table of, each taken
+// by --codepage and, but the default, named as Windows names it.
+TEST(BuildOptions, TheHelpListsEachCodePageOfTheTool) {
+    const std::string help = buildHelp();
+    const std::size_t at = help.find("\n  --codepage N");
+    ASSERT_NE(at, std::string::npos);
+    std::string paragraph;
+    forEachLine(std::string_view(help).substr(at + 1), [&](std::string_view line, std::size_t) {
+        paragraph += std::string(line.substr(line.find_first_not_of(' '))) + " ";
+        return line.find("; or utf-8") == std::string_view::npos;
+    });
+    const std::size_t begin = paragraph.find("): ") + 3;
+    const std::string listed = paragraph.substr(begin, paragraph.find("; or utf-8") - begin);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < kCodePageTableCount; ++i) {
+        const std::string number = std::to_string(kCodePageTables[i].number);
+        const PackCodePage* row = findPackCodePage(number);
+        ASSERT_NE(row, nullptr) << number;
+        expected.push_back(kCodePageTables[i].number == CodePage{}.number
+                               ? number
+                               : number + " (" + row->name + ")");
+        CodePage page;
+        EXPECT_TRUE(parseCodePage(number, page)) << number;
+    }
+    std::string joined;
+    for (const std::string& page : expected) joined += (joined.empty() ? "" : ", ") + page;
+    EXPECT_EQ(listed, joined);
+    EXPECT_THAT(paragraph, testing::HasSubstr("(default 1252, Western European): 874 (Thai), "));
+}
+
+// The help states each bound by its own figure, beside what it bounds.
+TEST(SourceFormats, HelpStatesEachBoundByItsFigure) {
+    const std::string build = buildHelp();
+    const std::string check = runTool({"check", "--help"}).out;
+    const std::string programFile = describeBytes(static_cast<std::size_t>(kMostWordFileBytes));
+    const std::string programFolder = describeBytes(static_cast<std::size_t>(kMostWordFolderCost));
+    const std::pair<const std::string*, std::string> cases[] = {
+        {&build, "at most " + describeBytes(kMaxSourceFileBytes) + " from one file of a source"},
+        {&build, "), " + describeBytes(kMaxEntryBytes) + " for one entry (its word and meaning)"},
+        {&build, "and " + describeBytes(kMaxSourceEntryBytes) + "\nfor all the entries together"},
+        {&build, "each entry counting " + std::to_string(kEntryCost) + " bytes besides its text"},
+        {&build,
+         "of at most " + programFile + " each that cost it at most " + programFolder + " together"},
+        {&build, "meanings and " + std::to_string(kProgramEntryCost) + " bytes for each entry"},
+        {&check, "a regular file of at most " + programFile +
+                     " and the 26 together cost at most\n" + programFolder +
+                     ": the bytes of their words and meanings and " +
+                     std::to_string(kProgramEntryCost) + " bytes for each entry."},
+    };
+    for (const auto& [help, sentence] : cases) EXPECT_THAT(*help, testing::HasSubstr(sentence));
 }
 
 // The help, put together from the table, reads on an 80-column terminal.

@@ -73,10 +73,10 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         !readIrregularForms(options.irregularForms, forms, formLists, error))
         return false;
     if (!options.format->read(options.source, source, error)) return false;
-    const std::string leftAsItWas = "; " + pathText(options.out) + " is left as it was";
+    const std::string unchanged = "; " + leftAsItWas(pathText(options.out));
     // Before anything is written: which file is which.
     if (!checkBuildRoles(rolesOf(options, folder, source, formLists), error)) {
-        error += leftAsItWas;
+        error += unchanged;
         return false;
     }
     std::vector<std::size_t> repairsMade;
@@ -100,7 +100,7 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
         problem = noWordProblem(options, counts);
     }
     if (!filed) {
-        error = pathText(options.source) + ": " + problem + leftAsItWas;
+        error = pathText(options.source) + ": " + problem + unchanged;
         return false;
     }
     std::vector<TextFile> extras;
@@ -111,7 +111,7 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
     if (!options.pronunciationKey.empty() &&
         !writeKeyPart(folder.trail, options.pronunciationKey,
                       xsampaKey(counts.pronunciations.symbolsUsed), error)) {
-        error += leftAsItWas;
+        error += unchanged;
         return false;
     }
     return writeOutFolder(folder, filing.letters, extras, error) && placeKey(folder.trail, error);
@@ -163,7 +163,7 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, Messages& 
     } catch (const std::bad_alloc&) {
         // closeOutFolder undoes what was made, so nothing is written.
         error = "out of memory: the source's words do not fit in this computer's memory; " +
-                pathText(options.out) + " is left as it was";
+                leftAsItWas(pathText(options.out));
     }
     // What the build made and could not remove is told too.
     const std::string left = closeOutFolder(folder);

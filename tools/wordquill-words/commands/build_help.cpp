@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commands/build_options.h"
 #include "sources/source_formats.h"
 #include "sources/source_limits.h"
 #include "store/load_limits.h"
@@ -34,89 +35,6 @@ const char kIntro[] =
     "as it does elsewhere.\n"
     "\n"
     "SOURCE is one of:\n";
-
-const char kCodePage[] =
-    "the Windows code page the program runs under (default 1252,\n"
-    "Western European): 874 (Thai), 932 (Japanese), 1250 (Central\n"
-    "European), 1251 (Cyrillic), 1252, 1253 (Greek), 1254\n"
-    "(Turkish), 1255 (Hebrew), 1256 (Arabic), 1257 (Baltic), 1258\n"
-    "(Vietnamese); or utf-8 (also 65001), which keeps the bytes as\n"
-    "they are. The program shows the bytes of the word files\n"
-    "through the ANSI window functions, so sources are read as\n"
-    "UTF-8 (but see --dictd) and converted by the tool's own table\n"
-    "of the code page, made from glibc's charmaps (Microsoft's\n"
-    "mapping files), never by the system's conversion or its best\n"
-    "fit, so that the native and the Windows tool write the same\n"
-    "bytes. The text is composed first, as Unicode's NFC composes\n"
-    "it (\"e\" and a combining acute are \"\xC3\xA9\"). A character the\n"
-    "code page still lacks is written by the first of these:\n"
-    " 1. the bytes of the same character in a form the code page\n"
-    "    holds: Romanian \"\xC8\x99 \xC8\x9B\" as \"\xC5\x9F \xC5\xA3\" (1250; 1254 has "
-    "\"\xC5\x9F\" only),\n"
-    "    and in 932 the wave dash, the minus sign and the em dash\n"
-    "    as Japanese text writes them;\n"
-    " 2. a canonically equivalent sequence the code page holds:\n"
-    "    \"\xE1\xBA\xA7\" as \"\xC3\xA2\" and a combining grave (1258);\n"
-    " 3. its compatibility form, as Unicode's NFKC has it, each\n"
-    "    character by these rules: \"H\xE2\x82\x82O\" as \"H2O\", the Arabic\n"
-    "    ligature \"\xEF\xBB\xBB\" as \"\xD9\x84\xD8\xA7\" (but 1252 holds \"\xC2\xBD\" itself);\n"
-    " 4. its base letters (\"\xC5\x82\" as \"l\", \"\xC5\x91\" as \"o\", \"\xE2\x80\x99\" as\n"
-    "    \"'\"), from Unicode's decompositions and a small table of\n"
-    "    letters without one;\n"
-    " 5. nothing, for a combining mark (Bulgarian's stress mark);\n"
-    " 6. \"?\", as are bytes that are not UTF-8.\n"
-    "Rules 3 to 6 are counted. A pronunciation (\"water /.../\")\n"
-    "that the code page cannot hold whole, composed or by rules 1\n"
-    "and 2, is written in X-SAMPA instead (see Pronunciations\n"
-    "below), and counted.\n";
-
-const char kIrregularForms[] =
-    "for a source whose headwords are English: DIR holds\n"
-    "WordNet's exception lists noun.exc, verb.exc, adj.exc and\n"
-    "adv.exc (/usr/share/wordnet). As in the WordNet build, each\n"
-    "form whose base is a headword and that is none itself gets\n"
-    "an entry of its own: what it is of each base and the base's\n"
-    "meaning (\"went\": \"form of the verb go\", then go's), an\n"
-    "empty line between bases; a form that is a headword ends its\n"
-    "meaning with \"Also: form of the verb find\". Both counted.\n"
-    "A form is typed and written as a headword is (\"#\" as \"No.\",\n"
-    "a control byte as a space); one that does not then begin\n"
-    "with a to z is passed over, and counted.\n";
-
-const char kRepair[] =
-    "mends a defect of the source's own text before filing: FROM\n"
-    "becomes TO wherever it stands in the part of each entry that\n"
-    "WHERE names, never inside a pronunciation. WHERE is first,\n"
-    "the headword and the first line of its meaning, or rest, the\n"
-    "lines after it: in a bilingual dictionary the headword's\n"
-    "language and the translations'. FROM and TO are UTF-8, the\n"
-    "last \">\" ending FROM (\"rest:\xC3\xB4>\xC5\x91\" for a Hungarian source\n"
-    "that writes \xC3\xB4 for \xC5\x91). Repeatable: the repairs are made in\n"
-    "the order given, each counted. The entries as repaired keep\n"
-    "to the bounds on entries below.\n";
-
-const char kRomanise[] =
-    "for a source whose headwords are written in another\n"
-    "script: each entry is filed under the Latin letters its\n"
-    "headword is typed in, a space and the headword as spelled\n"
-    "(\"politis \xCF\x80\xCE\xBF\xCE\xBB\xCE\xAF\xCF\x84\xCE\xB7\xCF\x82\"), once for each form "
-    "its first\n"
-    "line names. NAME is greek (ELOT 743), serbian (its Latin\n"
-    "alphabet), macedonian (its official romanisation, with\n"
-    "gj kj zh ch sh dzh), japanese (modified Hepburn without\n"
-    "macrons, and the kana spelled out: \"tokyo\", \"toukyou\")\n"
-    "or sanskrit (IAST); the marks of letters are folded.\n";
-
-const char kPronunciationKey[] =
-    "writes to FILE, with the word files, the key to the X-SAMPA\n"
-    "symbols the build wrote, one UTF-8 line each: symbol TAB\n"
-    "IPA TAB name (\"S<TAB>\xCA\x83<TAB>voiceless postalveolar\n"
-    "fricative\"), a diacritic shown on a dotted circle; FILE is\n"
-    "empty when the build wrote none. It is written whole as\n"
-    "FILE.wordquill-part first, then put in place of FILE, which\n"
-    "must be a file of its own: not a file the build reads or\n"
-    "writes (a word file, its lock, its folder in OUT), nor a\n"
-    "link, a FIFO, a device, a folder or a read-only file.\n";
 
 const char kRules[] =
     "Headwords: white space at either end is dropped and inner runs of white space\n"
@@ -166,48 +84,60 @@ const char kRules[] =
     "variants \", \" (X-SAMPA's ' is palatal and ~ nasal), and the tie bar _ unless\n"
     "it would read as a diacritic with what follows. The README gives the key to\n"
     "every symbol; --pronunciation-key writes the key to those a build wrote.\n"
-    "\n"
-    "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
-    "a build reads only regular files (a FIFO, a device or a folder is refused\n"
-    "unread), at most 512 MiB from one file of a source (after inflating gzip or\n"
-    "converting UTF-16), 16 MiB for one entry (its word and meaning) and 512 MiB\n"
-    "for all the entries together, each entry counting 128 bytes besides its text;\n"
-    "the bounds on entries hold on what is read and again on what is written\n"
-    "(converted, each \"#\" as \"No.\"). Each is several times what real\n"
-    "dictionaries need: GCIDE inflates to about 40 MB, FreeDict German-English and\n"
-    "the Littr\xC3\xA9 to about 100 MB, the longest real entry (in the Littr\xC3\xA9) is\n"
-    "about 120 KB, and GCIDE's entries, the most text any source gives, take about\n"
-    "180 MB. A source beyond a bound, whose counts, offsets or lengths point past\n"
-    "the end of its files, or that gives no word, ends the build with a message\n"
-    "naming the file and the problem and exit status 1, and nothing is written\n"
-    "into OUT.\n"
-    "\n"
-    "The 32-bit program reads each word file whole. It is sure to load word files\n"
-    "of at most 512 MiB each that cost it at most 1 GiB together (their words and\n"
-    "meanings and 128 bytes for each entry), and check fails a folder beyond that;\n"
-    "so whatever a build writes, the program loads. (Under Wine it loads one file\n"
-    "of up to about 1 GB, and 26 of up to about 1.9 GB together.)\n";
+    "\n";
 
-static_assert(kMaxSourceFileBytes == std::size_t{512} << 20 &&
-                  kMaxEntryBytes == std::size_t{16} << 20 &&
-                  kMaxSourceEntryBytes == std::size_t{512} << 20 && kEntryCost == 128 &&
-                  kMostWordFileBytes == std::uint64_t{512} << 20 &&
-                  kMostWordFolderCost == std::uint64_t{1} << 30 && kProgramEntryCost == 128,
-              "the help names the bounds");
-
-// Where an option's text begins on its line.
-constexpr std::size_t kTextColumn = 19;
+// What a build reads and the program loads at the most, each figure taken
+// from its bound.
+std::string boundsHelp() {
+    std::string help =
+        "Sources come from the web, and a few bytes can claim or inflate to gigabytes:\n"
+        "a build reads only regular files (a FIFO, a device or a folder is refused\n"
+        "unread), at most ";
+    help += describeBytes(kMaxSourceFileBytes);
+    help +=
+        " from one file of a source (after inflating gzip or\n"
+        "converting UTF-16), ";
+    help += describeBytes(kMaxEntryBytes);
+    help += " for one entry (its word and meaning) and ";
+    help += describeBytes(kMaxSourceEntryBytes);
+    help += "\nfor all the entries together, each entry counting ";
+    help += std::to_string(kEntryCost);
+    help +=
+        " bytes besides its text;\n"
+        "the bounds on entries hold on what is read and again on what is written\n"
+        "(converted, each \"#\" as \"No.\"). Each is several times what real\n"
+        "dictionaries need: GCIDE inflates to about 40 MB, FreeDict German-English and\n"
+        "the Littr\xC3\xA9 to about 100 MB, the longest real entry (in the Littr\xC3\xA9) is\n"
+        "about 120 KB, and GCIDE's entries, the most text any source gives, take about\n"
+        "180 MB. A source beyond a bound, whose counts, offsets or lengths point past\n"
+        "the end of its files, or that gives no word, ends the build with a message\n"
+        "naming the file and the problem and exit status 1, and nothing is written\n"
+        "into OUT.\n"
+        "\n"
+        "The 32-bit program reads each word file whole. It is sure to load word files\n"
+        "of at most ";
+    help += describeBytes(static_cast<std::size_t>(kMostWordFileBytes));
+    help += " each that cost it at most ";
+    help += describeBytes(static_cast<std::size_t>(kMostWordFolderCost));
+    help += " together (their words and\nmeanings and ";
+    help += std::to_string(kProgramEntryCost);
+    help +=
+        " bytes for each entry), and check fails a folder beyond that;\n"
+        "so whatever a build writes, the program loads. (Under Wine it loads one file\n"
+        "of up to about 1 GB, and 26 of up to about 1.9 GB together.)\n";
+    return help;
+}
 
 // "  NAME" and the first line of text, the other lines below it; a NAME too
 // long for that has its text begin on the next line.
 std::string optionHelp(const std::string& name, std::string_view text) {
     std::string help = "  " + name;
-    if (help.size() + 1 > kTextColumn)
-        help += '\n' + std::string(kTextColumn, ' ');
+    if (help.size() + 1 > kOptionTextColumn)
+        help += '\n' + std::string(kOptionTextColumn, ' ');
     else
-        help.resize(kTextColumn, ' ');
+        help.resize(kOptionTextColumn, ' ');
     forEachLine(text, [&](std::string_view line, std::size_t number) {
-        if (number > 1) help.append(kTextColumn, ' ');
+        if (number > 1) help.append(kOptionTextColumn, ' ');
         help += line;
         help += '\n';
         return true;
@@ -224,12 +154,12 @@ std::string buildHelp() {
     for (const SourceFormat& format : sourceFormats())
         help += optionHelp(std::string("--") + format.option + " " + format.argument, format.help);
     help += "\n";
-    help += optionHelp("--codepage N", kCodePage);
-    help += optionHelp("--pronunciation-key FILE", kPronunciationKey);
-    help += optionHelp("--irregular-forms DIR", kIrregularForms);
-    help += optionHelp("--repair WHERE:FROM>TO", kRepair);
-    help += optionHelp("--romanise NAME", kRomanise);
+    for (const BuildOption& option : buildOptions()) {
+        if (option.help != nullptr)
+            help += optionHelp(std::string(option.name) + " " + option.argument, option.help());
+    }
     help += "\n";
     help += kRules;
+    help += boundsHelp();
     return help;
 }

@@ -21,20 +21,8 @@ std::string sourceOptions(bool withArgument) {
     return list;
 }
 
-// "greek, serbian, ... or sanskrit".
-std::string romanisationChoices() {
-    const std::vector<RomanisationName>& names = romanisationNames();
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
-        list += names[i].name;
-    }
-    return list;
-}
-
 bool isOption(const std::string& name) {
-    return name == "--out" || name == "--codepage" || name == "--pronunciation-key" ||
-           name == "--irregular-forms" || name == "--repair" || name == "--romanise" ||
+    return findBuildOption(name) != nullptr ||
            (name.rfind("--", 0) == 0 && findSourceFormat(name.substr(2)) != nullptr);
 }
 
@@ -63,38 +51,28 @@ bool takeOption(const std::vector<std::string>& args, std::size_t& at, std::stri
 }
 
 // What an option with an empty value lacks: "a folder" or "a file".
-std::string whatItNames(const std::string& name) {
-    const SourceFormat* format = findSourceFormat(name.substr(2));
-    bool folder = name == "--out" || name == "--irregular-forms" ||
-                  (format != nullptr && std::string(format->argument) == "DIR");
+std::string whatItNames(bool folder) {
     return folder ? "a folder" : "a file";
 }
 
 bool setOption(const std::string& name, const std::string& value, BuildOptions& options,
                std::string& problem) {
-    if (name == "--codepage") {
-        if (!parseCodePage(value, options.codePage))
-            problem = "--codepage takes " + codePageChoices() + ", not '" + value + "'";
-    } else if (name == "--romanise") {
-        if (!romanisationNamed(value, options.romanisation))
-            problem = "--romanise takes " + romanisationChoices() + ", not '" + value + "'";
-    } else if (name == "--repair") {
-        Repair repair;
-        if (parseRepair(value, repair, problem)) options.repairs.push_back(std::move(repair));
-    } else if (value.empty()) {
+    if (const BuildOption* option = findBuildOption(name)) {
         // An empty name is no file: the system would take it for the current folder, or
         // fail with a message of its own.
-        problem = name + " needs " + whatItNames(name);
-    } else if (name == "--out") {
-        options.out = pathFromText(value);
-    } else if (name == "--pronunciation-key") {
-        options.pronunciationKey = pathFromText(value);
-    } else if (name == "--irregular-forms") {
-        options.irregularForms = pathFromText(value);
-    } else if (options.format != nullptr) {
+        if (option->value != OptionValue::kText && value.empty()) {
+            problem = name + " needs " + whatItNames(option->value == OptionValue::kFolder);
+            return false;
+        }
+        return option->set(value, options, problem);
+    }
+    const SourceFormat* format = findSourceFormat(name.substr(2));
+    if (value.empty())
+        problem = name + " needs " + whatItNames(std::string(format->argument) == "DIR");
+    else if (options.format != nullptr)
         problem = "give one source only (" + sourceOptions(false) + ")";
-    } else {
-        options.format = findSourceFormat(name.substr(2));
+    else {
+        options.format = format;
         options.source = pathFromText(value);
     }
     return problem.empty();
@@ -104,15 +82,15 @@ bool setOption(const std::string& name, const std::string& value, BuildOptions& 
 
 bool parseBuildOptions(const std::vector<std::string>& args, BuildOptions& options,
                        std::ostream& err) {
-    // Each option but --repair is given once: of two, which one is meant?
+    // Each option but a repeatable one is given once: of two, which one is meant?
     std::set<std::string> given;
     std::string problem;
     for (std::size_t at = 0; at < args.size() && problem.empty(); ++at) {
         std::string name;
         std::string value;
         if (!takeOption(args, at, name, value, problem)) break;
-        bool isSource = findSourceFormat(name.substr(2)) != nullptr;
-        if (name != "--repair" && !isSource && !given.insert(name).second)
+        const BuildOption* option = findBuildOption(name);
+        if (option != nullptr && !option->repeatable && !given.insert(name).second)
             problem = name + " given twice";
         else
             setOption(name, value, options, problem);

@@ -116,7 +116,9 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
     }
     out << "replaced " << counts.hashesReplaced + counts.irregularForms.hashesReplaced
         << " \"#\" by \"" << kHashReplacement << "\"\n";
-    out << "replaced " << counts.controlBytesReplaced + counts.irregularForms.controlBytesReplaced
+    out << "replaced "
+        << source.controlBytesReplaced + counts.controlBytesReplaced +
+               counts.irregularForms.controlBytesReplaced
         << " control bytes in meanings by spaces (NUL, ESC and the other bytes below 0x20 but "
            "tab and line breaks)\n";
     out << "broke lines of meanings longer than " << kMostLineBytes << " bytes after a space "

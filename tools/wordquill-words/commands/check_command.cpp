@@ -37,10 +37,10 @@ const char kCheckHelp[] =
     "A build that was killed while it moved its files in leaves some of them new\n"
     "and the rest old, and its own folder DIR/.wordquill-build, until the next build\n"
     "into DIR puts the old ones back: such a folder fails the check.\n"
-    "\n"
-    "The program reads each file whole, and is sure to load the folder when each\n"
-    "file is a regular file of at most 512 MiB and the 26 together cost at most\n"
-    "1 GiB: the bytes of their words and meanings and 128 bytes for each entry.\n"
+    "\n";
+
+// What follows the bounds of the program in check --help.
+const char kCheckHelpSlow[] =
     "A file beyond that is not read; a folder beyond that fails the check.\n"
     "\n"
     "It also tells of each meaning that keeps the program busy after its selection\n"
@@ -52,9 +52,22 @@ const char kCheckHelp[] =
 static_assert(kSlowLineBytes == 2048 && kSlowMeaningBytes == std::size_t{64} << 10 &&
                   kMostLineBytes == 512,
               "the help names what is slow to show");
-static_assert(kMostWordFileBytes == std::uint64_t{512} << 20 &&
-                  kMostWordFolderCost == std::uint64_t{1} << 30 && kProgramEntryCost == 128,
-              "the help names the bounds");
+
+// check --help, the figures of the bounds taken from them.
+std::string checkHelp() {
+    std::string help = kCheckHelp;
+    help +=
+        "The program reads each file whole, and is sure to load the folder when each\n"
+        "file is a regular file of at most ";
+    help += describeBytes(static_cast<std::size_t>(kMostWordFileBytes));
+    help += " and the 26 together cost at most\n";
+    help += describeBytes(static_cast<std::size_t>(kMostWordFolderCost));
+    help += ": the bytes of their words and meanings and ";
+    help += std::to_string(kProgramEntryCost);
+    help += " bytes for each entry.\n";
+    help += kCheckHelpSlow;
+    return help;
+}
 
 // The ending of every line on a file or folder the program cannot load.
 const char kMayFail[] = ": the program may stop with \"Importing Words Failed\"";
@@ -238,7 +251,7 @@ int reportVerdict(const std::filesystem::path& dir, const std::vector<WordFileCh
 int runCheck(const std::vector<std::string>& args, std::ostream& out, Messages& err) {
     const char* const command = "wordquill-words check";
     if (wantsHelp(args)) {
-        out << kCheckHelp;
+        out << checkHelp();
         return reportWritten(out, command, "", err) ? kExitOk : kExitFailed;
     }
     if (args.size() != 1 || args[0].empty() || args[0].rfind("--", 0) == 0) {

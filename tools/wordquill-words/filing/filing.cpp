@@ -211,21 +211,20 @@ std::string asWritten(const Conversion& conversion) {
 }
 
 // Counts one entry as written; false, with problem set, past a bound.
-bool spendWritten(std::size_t& written, const Entry& entry, const Headword& headword,
+bool spendWritten(SourceBudget& written, const Entry& entry, const Headword& headword,
                   const Conversion& conversion, std::string& problem) {
-    std::size_t bytes = entry.word.size() + entry.meaning.size();
-    if (bytes > kMaxEntryBytes) {
-        problem = "the entry " + printableText(headword.spelling) + " takes more than " +
-                  describeBytes(kMaxEntryBytes) + asWritten(conversion);
-        return false;
+    switch (spendEntryBytes(written, entry.word.size() + entry.meaning.size())) {
+        case EntryBound::kWithin:
+            return true;
+        case EntryBound::kEntry:
+            problem = pastEntryBound("the entry " + printableText(headword.spelling) + " takes",
+                                     asWritten(conversion));
+            return false;
+        case EntryBound::kSourceEntries:
+            break;
     }
-    if (bytes + kEntryCost > kMaxSourceEntryBytes - written) {
-        problem = "its entries take more than " + describeBytes(kMaxSourceEntryBytes) +
-                  asWritten(conversion) + ", far more than any real dictionary's";
-        return false;
-    }
-    written += bytes + kEntryCost;
-    return true;
+    problem = pastSourceEntryBound(asWritten(conversion));
+    return false;
 }
 
 // A headword as the conversion writes it: composed, so that a letter written
@@ -236,7 +235,7 @@ std::string composedFor(const Conversion& conversion, std::string_view word) {
 
 bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordStore& letters,
                  FilingCounts& counts, BeyondAsciiStarts& starts, std::string& problem) {
-    std::size_t written = 0;
+    SourceBudget written;
     for (SourceEntry& raw : source) {
         ++counts.sourceEntries;
         Headword headword = headwordOf(conversion, raw.word);
@@ -321,8 +320,8 @@ bool mergeEqualWords(LetterList& list, FilingCounts& counts, const Conversion& c
         Entry& last = merged.back();
         finishRun(run, last.meaning);
         if (last.word.size() + last.meaning.size() <= kMaxEntryBytes) return true;
-        problem = "the entries of the word " + printableWord(last.word) + " take more than " +
-                  describeBytes(kMaxEntryBytes) + " merged into one" + asWritten(conversion);
+        problem = pastEntryBound("the entries of the word " + printableWord(last.word) + " take",
+                                 " merged into one" + asWritten(conversion));
         return false;
     };
     for (Entry& entry : list) {

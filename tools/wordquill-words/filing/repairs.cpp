@@ -52,8 +52,7 @@ bool repairPart(std::string& text, std::size_t begin, std::size_t end, const Rep
         std::size_t growth = repair.to.size() - repair.from.size();
         std::size_t room = entryBytes < kMaxEntryBytes ? kMaxEntryBytes - entryBytes : 0;
         if (found > room / growth) {
-            problem = describeRepair(repair) + " makes an entry longer than " +
-                      describeBytes(kMaxEntryBytes);
+            problem = pastEntryBound(describeRepair(repair) + " makes an entry of", "");
             return false;
         }
     }
@@ -127,8 +126,7 @@ bool applyRepairs(const std::vector<Repair>& repairs, std::vector<SourceEntry>& 
             if (repair.to.size() <= repair.from.size()) continue;
             problem += (named++ == 0 ? "" : " and ") + describeRepair(repair);
         }
-        problem += std::string(named == 1 ? " makes" : " make") + " its entries take more than " +
-                   describeBytes(kMaxSourceEntryBytes);
+        problem += std::string(named == 1 ? " makes " : " make ") + pastSourceEntryBound("");
         return false;
     }
     return true;

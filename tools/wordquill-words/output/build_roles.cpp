@@ -5,6 +5,7 @@
 #include "output/device_names.h"
 #include "output/folder_lock.h"
 #include "output/work_folder.h"
+#include "sources/regular_file.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
 
@@ -116,22 +117,11 @@ std::string keyProblem(const fs::path& key) {
     fs::file_status status = fs::symlink_status(key, code);
     if (code && status.type() != fs::file_type::not_found)
         return "cannot be read: " + errorText(code);
-    switch (status.type()) {
-        case fs::file_type::not_found:
-        case fs::file_type::regular:
-            break;
-        case fs::file_type::symlink:
-            return "is a link, which the key is not written through; name a file";
-        case fs::file_type::directory:
-            return "is a folder, not a file";
-        case fs::file_type::fifo:
-            return "is a FIFO (a named pipe), not a file";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "is a device, not a file";
-        default:
-            return "is not a file";
-    }
+    const FileKind kind = fileKindOf(status.type());
+    if (kind == FileKind::kLink)
+        return "is a link, which the key is not written through; name a file";
+    if (kind != FileKind::kRegular && status.type() != fs::file_type::not_found)
+        return notAFile(kind);
     if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
         return "is read-only, and the build does not write over it";
     return "";

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "output/system_files.h"
+#include "sources/regular_file.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
 
@@ -40,6 +41,13 @@ std::string heldProblem(const fs::path& folder) {
 std::string notOursProblem(const fs::path& file, const std::string& why) {
     return pathText(file) + ": is there, but it is no lock of a build of wordquill-words (" + why +
            "); it is left alone: move it away to build into this folder";
+}
+
+// Why what is there under the lock's name is no file of a build's: "it is a
+// link".
+std::string itIs(FileKind kind) {
+    const std::string text = fileKindText(kind);
+    return text.empty() ? "it is not a file" : "it is " + text;
 }
 
 const char kOtherLine[] = "it holds no build's line";
@@ -91,9 +99,9 @@ bool lockFolder(const fs::path& folder, FolderLock& lock, std::string& error) {
         DWORD attributes = GetFileAttributesW(file.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
-            error = notOursProblem(file, (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0
-                                             ? "it is a link"
-                                             : "it is a folder");
+            error = notOursProblem(
+                file, itIs((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? FileKind::kLink
+                                                                            : FileKind::kFolder));
             return false;
         }
         if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS && why != ERROR_ACCESS_DENIED) {
@@ -159,11 +167,8 @@ std::string readSome(int descriptor) {
 
 // Why what stands under the lock's name is none of a build's, or "".
 std::string notALockFile(const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) return "it is a folder";
-    if (S_ISLNK(status.st_mode)) return "it is a link";
-    if (S_ISFIFO(status.st_mode)) return "it is a FIFO (a named pipe)";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
-    if (!S_ISREG(status.st_mode)) return "it is not a file";
+    const FileKind kind = fileKindOfMode(status.st_mode);
+    if (kind != FileKind::kRegular) return itIs(kind);
     if (status.st_nlink != 1) return kLinkedFile;
     return "";
 }

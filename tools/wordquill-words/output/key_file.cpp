@@ -2,6 +2,7 @@
 
 #include "output/stop_signals.h"
 #include "output/system_files.h"
+#include "output/word_folder.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
 
@@ -60,7 +61,8 @@ bool placeKey(Trail& trail, std::string& error) {
     if (why != 0) {
         removeFile(trail.keyPart);
         error = pathText(trail.key) + ": cannot be put in place: " + errorText(systemError(why)) +
-                "; it is left as it was, and " + pathText(trail.out) + " holds the new word files";
+                "; " + leftAsItWas("it") + ", and " + pathText(trail.out) +
+                " holds the new word files";
     }
     trail.keyPart.clear();
     return why == 0;

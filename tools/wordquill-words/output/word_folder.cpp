@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // What a failed build says of the folder at the end of its message.
-std::string leftAsItWas(const OutFolder& folder) {
-    return folder.existed ? "; " + pathText(folder.path) + " is left as it was"
+std::string folderAfterFailure(const OutFolder& folder) {
+    return folder.existed ? "; " + leftAsItWas(pathText(folder.path))
                           : "; " + pathText(folder.path) + " was not created";
 }
 
 StopMessages stopMessagesFor(const OutFolder& folder, const std::string& prefix) {
     const std::string out = pathText(folder.path);
-    return {prefix + "stopped" + leftAsItWas(folder) + "\n",
+    return {prefix + "stopped" + folderAfterFailure(folder) + "\n",
             prefix + "stopped once its files were in place: " + out + " holds the new ones\n",
             prefix + "stopped, but the files it had moved cannot all be moved back; the next " +
                 "build into " + out + " puts them back\n"};
@@ -196,6 +196,10 @@ bool writeAndSwap(OutFolder& folder, const WordStore& letters, const std::vector
 
 }  // namespace
 
+std::string leftAsItWas(std::string_view subject) {
+    return std::string(subject) + " is left as it was";
+}
+
 bool openOutFolder(const fs::path& dir, const std::string& messagePrefix, OutFolder& folder,
                    std::string& error) {
     if (!resolveFolderPath(dir, folder.path, error)) return false;
@@ -207,7 +211,7 @@ bool openOutFolder(const fs::path& dir, const std::string& messagePrefix, OutFol
     }
     folder.existed = fs::exists(status);
     if (folder.existed && !fs::is_directory(status)) {
-        error = pathText(folder.path) + ": is a file, not a folder; it is left as it was";
+        error = pathText(folder.path) + ": is a file, not a folder; " + leftAsItWas("it");
         return false;
     }
     Trail& trail = folder.trail;
@@ -233,7 +237,7 @@ bool writeOutFolder(OutFolder& folder, const WordStore& letters,
         error =
             "out of memory while writing the word files into " + pathText(folder.trail.work.fresh);
     }
-    if (!undoFailed) error += leftAsItWas(folder);
+    if (!undoFailed) error += folderAfterFailure(folder);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/build_trail.h"
@@ -13,6 +14,10 @@ struct TextFile {
     std::string name;  // a plain file name, no folder
     std::string text;
 };
+
+// The clause that ends a failed build's message on what it did not change:
+// "words is left as it was" for subject "words", "it is left as it was".
+std::string leftAsItWas(std::string_view subject);
 
 // The folder a build writes into, held from before its source is read until
 // the build ends. It stays where it is from openOutFolder to closeOutFolder:

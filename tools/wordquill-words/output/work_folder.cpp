@@ -34,17 +34,15 @@ bool hasMark(const fs::path& mark) {
     return readLeftover(mark, bytes, problem) && bytes.compare(0, kMark.size(), kMark) == 0;
 }
 
-const char* kindText(EntryKind kind) {
-    switch (kind) {
-        case EntryKind::file:
-            return "a file";
-        case EntryKind::folder:
-            return "a folder";
-        case EntryKind::link:
-            return "a link";
-        default:
-            return "neither a file nor a folder";
-    }
+// "a file", "a folder", "a link" as every message names them, or "neither
+// a file nor a folder".
+std::string kindText(EntryKind kind) {
+    const FileKind named = kind == EntryKind::file     ? FileKind::kRegular
+                           : kind == EntryKind::folder ? FileKind::kFolder
+                           : kind == EntryKind::link   ? FileKind::kLink
+                                                       : FileKind::kOther;
+    const std::string text = fileKindText(named);
+    return text.empty() ? "neither a file nor a folder" : text;
 }
 
 // A name found on disk, which may hold anything, for a message.
@@ -247,7 +245,7 @@ bool clearLeftovers(const fs::path& out, std::string& error) {
     const EntryKind kind = entryKind(work.root);
     if (kind == EntryKind::none) return true;
     if (kind != EntryKind::folder) {
-        error = refusal(work, out, std::string("it is ") + kindText(kind));
+        error = refusal(work, out, "it is " + kindText(kind));
         return false;
     }
     if (!hasMark(work.mark)) {

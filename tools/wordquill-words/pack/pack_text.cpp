@@ -36,7 +36,7 @@ std::string counted(std::uint64_t number, std::string_view one, std::string_view
     return withThousands(number) + " " + std::string(number == 1 ? one : many);
 }
 
-std::size_t textColumns(std::string_view text, TextWidth width) {
+std::size_t textColumns(std::string_view text, TextWidth width, std::size_t columns) {
     std::size_t columns = 0;
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);
@@ -47,7 +47,7 @@ std::size_t textColumns(std::string_view text, TextWidth width) {
 }
 
 std::string wrapText(std::string_view text, std::string_view first, std::string_view rest,
-                     TextWidth width) {
+                     TextWidth width, std::size_t columns) {
     std::string result;
     std::string line(first);
     std::size_t lineColumns = textColumns(first, width);
@@ -67,7 +67,7 @@ std::string wrapText(std::string_view text, std::string_view first, std::string_
             line += word;
             lineColumns += wordColumns;
             lineIsEmpty = false;
-        } else if (lineColumns + 1 + wordColumns > kPackTextColumns) {
+        } else if (lineColumns + 1 + wordColumns > columns) {
             result += line + "\n";
             line = std::string(rest) + std::string(word);
             lineColumns = textColumns(rest, width) + wordColumns;

@@ -30,12 +30,12 @@ std::string sizeText(std::uint64_t bytes);
 // number with thousands, then one or many: "1 headword", "2,000 headwords".
 std::string counted(std::uint64_t number, std::string_view one, std::string_view many);
 
-// text as lines of at most kPackTextColumns columns, broken at spaces (a
-// run of them breaks as one); the first line begins with first, the others
-// with rest (such as "  - " and "    "). A word longer than a line stands
-// alone on one.
+// text as lines of at most columns columns, counted as width counts them,
+// broken at spaces (a run of them breaks as one); the first line begins with
+// first, the others with rest (such as "  - " and "    "). A word longer than
+// a line stands alone on one.
 std::string wrapText(std::string_view text, std::string_view first, std::string_view rest,
-                     TextWidth width);
+                     TextWidth width, std::size_t columns = kPackTextColumns);
 
 // Paragraphs wrapped and separated by empty lines; a paragraph that begins
 // with "- " is a point of a list: indented, and following the paragraph

@@ -16,11 +16,6 @@
 
 namespace {
 
-const char kFolder[] = "is a folder, not a file";
-const char kFifo[] = "is a FIFO (a named pipe), not a file";
-const char kDevice[] = "is a device, not a file";
-const char kLink[] = "is a link, not a file";
-
 // The file opened for reading, and what it is.
 struct OpenedFile {
 #ifdef _WIN32
@@ -53,11 +48,11 @@ bool openRegular(const std::filesystem::path& file, bool followLinks, OpenedFile
     DWORD attributes = GetFileAttributesW(name.c_str());
     if (!followLinks && attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        problem = kLink;
+        problem = notAFile(FileKind::kLink);
         return false;
     }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        problem = kFolder;
+        problem = notAFile(FileKind::kFolder);
         return false;
     }
     // Shared as the program shares its word files: an editor may hold them.
@@ -72,13 +67,13 @@ bool openRegular(const std::filesystem::path& file, bool followLinks, OpenedFile
         case FILE_TYPE_DISK:
             break;
         case FILE_TYPE_PIPE:
-            problem = kFifo;
+            problem = notAFile(FileKind::kFifo);
             return false;
         case FILE_TYPE_CHAR:
-            problem = kDevice;
+            problem = notAFile(FileKind::kDevice);
             return false;
         default:
-            problem = "is not a file";
+            problem = notAFile(FileKind::kOther);
             return false;
     }
     LARGE_INTEGER size;
@@ -120,16 +115,6 @@ OpenedFile::~OpenedFile() {
     if (descriptor >= 0) close(descriptor);
 }
 
-// What a file that is not a regular one is, by its mode.
-const char* notRegular(mode_t mode) {
-    if (S_ISDIR(mode)) return kFolder;
-    if (S_ISFIFO(mode)) return kFifo;
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return kDevice;
-    if (S_ISSOCK(mode)) return "is a socket, not a file";
-    if (S_ISLNK(mode)) return kLink;
-    return "is not a file";
-}
-
 std::string errnoText() {
     return errorText(std::error_code(errno, std::generic_category()));
 }
@@ -142,7 +127,7 @@ bool openRegular(const std::filesystem::path& file, bool followLinks, OpenedFile
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        problem = notRegular(status.st_mode);
+        problem = notAFile(fileKindOfMode(status.st_mode));
         return false;
     }
     // Should a FIFO be put in its place meanwhile, opening it does not wait
@@ -158,7 +143,7 @@ bool openRegular(const std::filesystem::path& file, bool followLinks, OpenedFile
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        problem = notRegular(status.st_mode);
+        problem = notAFile(fileKindOfMode(status.st_mode));
         return false;
     }
     opened.size = static_cast<std::uintmax_t>(status.st_size);
@@ -214,6 +199,63 @@ bool readFile(const std::filesystem::path& file, bool followLinks, std::size_t m
 }
 
 }  // namespace
+
+FileKind fileKindOf(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::regular:
+            return FileKind::kRegular;
+        case std::filesystem::file_type::directory:
+            return FileKind::kFolder;
+        case std::filesystem::file_type::fifo:
+            return FileKind::kFifo;
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return FileKind::kDevice;
+        case std::filesystem::file_type::socket:
+            return FileKind::kSocket;
+        case std::filesystem::file_type::symlink:
+            return FileKind::kLink;
+        default:
+            return FileKind::kOther;
+    }
+}
+
+#ifndef _WIN32
+FileKind fileKindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::kRegular;
+    if (S_ISDIR(mode)) return FileKind::kFolder;
+    if (S_ISFIFO(mode)) return FileKind::kFifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::kDevice;
+    if (S_ISSOCK(mode)) return FileKind::kSocket;
+    if (S_ISLNK(mode)) return FileKind::kLink;
+    return FileKind::kOther;
+}
+#endif
+
+std::string fileKindText(FileKind kind) {
+    switch (kind) {
+        case FileKind::kRegular:
+            return "a file";
+        case FileKind::kFolder:
+            return "a folder";
+        case FileKind::kFifo:
+            return "a FIFO (a named pipe)";
+        case FileKind::kDevice:
+            return "a device";
+        case FileKind::kSocket:
+            return "a socket";
+        case FileKind::kLink:
+            return "a link";
+        case FileKind::kOther:
+            break;
+    }
+    return "";
+}
+
+std::string notAFile(FileKind kind) {
+    const std::string text = fileKindText(kind);
+    return text.empty() ? "is not a file" : "is " + text + ", not a file";
+}
 
 bool readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
                      std::uintmax_t& size, std::string& problem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct ReadSource {
     // found, told after the count of words written.
     std::vector<std::string> readAs;
     std::vector<std::string> found;
+    // Control bytes of meanings the reader replaced by spaces as it read
+    // them, which the report counts with filing's.
+    std::size_t controlBytesReplaced = 0;
     // The files it was read from, which a build must not write over.
     std::vector<std::filesystem::path> files;
 };

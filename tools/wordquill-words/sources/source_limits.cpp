@@ -2,21 +2,13 @@
 
 namespace {
 
-bool spend(SourceBudget& budget, std::size_t bytes, std::string& problem) {
-    if (bytes <= kMaxSourceEntryBytes - budget.entryBytes) {
-        budget.entryBytes += bytes;
-        return true;
-    }
-    problem = "its entries take more than " + describeBytes(kMaxSourceEntryBytes) +
-              ", far more than any real dictionary's; it is not read further";
-    return false;
+// As a reader says them, on the line of the entry.
+std::string entryPastItsBound() {
+    return pastEntryBound("an entry of", "");
 }
 
-bool withinEntryBound(std::size_t entryBytes, std::string& problem) {
-    if (entryBytes <= kMaxEntryBytes) return true;
-    problem = "an entry of more than " + describeBytes(kMaxEntryBytes) +
-              " (the longest in real dictionaries are about 120 KB)";
-    return false;
+std::string entriesPastTheirBound() {
+    return pastSourceEntryBound("") + "; it is not read further";
 }
 
 }  // namespace
@@ -28,11 +20,48 @@ std::string describeBytes(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+std::string pastEntryBound(std::string_view entryTakes, std::string_view counted) {
+    return std::string(entryTakes) + " more than " + describeBytes(kMaxEntryBytes) +
+           std::string(counted) + ", far more than any real dictionary's longest (about 120 KB)";
+}
+
+std::string pastSourceEntryBound(std::string_view counted) {
+    return "its entries take more than " + describeBytes(kMaxSourceEntryBytes) +
+           std::string(counted) + ", far more than any real dictionary's";
+}
+
+EntryBound spendEntryBytes(SourceBudget& budget, std::size_t textBytes) {
+    if (textBytes > kMaxEntryBytes) return EntryBound::kEntry;
+    if (textBytes + kEntryCost > kMaxSourceEntryBytes - budget.entryBytes)
+        return EntryBound::kSourceEntries;
+    budget.entryBytes += textBytes + kEntryCost;
+    return EntryBound::kWithin;
+}
+
 bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem) {
-    return withinEntryBound(textBytes, problem) && spend(budget, textBytes + kEntryCost, problem);
+    switch (spendEntryBytes(budget, textBytes)) {
+        case EntryBound::kWithin:
+            return true;
+        case EntryBound::kEntry:
+            problem = entryPastItsBound();
+            return false;
+        case EntryBound::kSourceEntries:
+            break;
+    }
+    problem = entriesPastTheirBound();
+    return false;
 }
 
 bool spendMoreText(SourceBudget& budget, std::size_t textBytes, std::size_t entrySoFar,
                    std::string& problem) {
-    return withinEntryBound(entrySoFar, problem) && spend(budget, textBytes, problem);
+    if (entrySoFar > kMaxEntryBytes) {
+        problem = entryPastItsBound();
+        return false;
+    }
+    if (textBytes > kMaxSourceEntryBytes - budget.entryBytes) {
+        problem = entriesPastTheirBound();
+        return false;
+    }
+    budget.entryBytes += textBytes;
+    return true;
 }

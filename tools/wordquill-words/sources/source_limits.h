@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "sources/source.h"
 
@@ -30,14 +31,31 @@ constexpr std::size_t kMaxSourceEntryBytes = std::size_t{512} << 20;
 // "512 MiB" or "1 GiB", for messages.
 std::string describeBytes(std::size_t bytes);
 
-// What the entries read so far take.
+// The one message of each bound on entries, whichever stage counts it:
+// entryTakes names the entry with its verb ("an entry of", "the entry
+// \"quill\" takes"), counted how its bytes were counted ("" as read, " as
+// written (...)").
+// "<entryTakes> more than 16 MiB<counted>, far more than ..."
+std::string pastEntryBound(std::string_view entryTakes, std::string_view counted);
+// "its entries take more than 512 MiB<counted>, far more than ..."
+std::string pastSourceEntryBound(std::string_view counted);
+
+// What the entries counted so far take.
 struct SourceBudget {
     std::size_t entryBytes = 0;
 };
 
+// Which bound an entry passes, if any.
+enum class EntryBound { kWithin, kEntry, kSourceEntries };
+
 // Counts one more entry of textBytes (word and meaning) against the bounds
-// above. False, with problem set to say which bound it passes, when the entry
-// is too long or the entries would take too much together.
+// above, the one rule of them for what is read and what is written; counts
+// nothing past a bound.
+EntryBound spendEntryBytes(SourceBudget& budget, std::size_t textBytes);
+
+// spendEntry for an entry as read. False, with problem set to say which bound
+// it passes, when the entry is too long or the entries would take too much
+// together.
 bool spendEntry(SourceBudget& budget, std::size_t textBytes, std::string& problem);
 
 // Counts more text of an entry already counted (a WordNet lemma's next

@@ -1,6 +1,8 @@
 #include "sources/tsv.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
@@ -68,7 +70,6 @@ bool readTsvFile(const SourceFile& file, ReadSource& source, std::string& error)
     std::string_view text;
     if (!textOf(file, converted, text, source, error)) return false;
     SourceBudget budget;
-    std::size_t controlBytes = 0;
     bool read = forEachLineOfAnyEnd(text, [&](std::string_view view, std::size_t lineNumber) {
         auto fail = [&](const std::string& problem) {
             error = lineProblem(file.name, lineNumber, problem);
@@ -79,15 +80,14 @@ bool readTsvFile(const SourceFile& file, ReadSource& source, std::string& error)
         if (tab == std::string_view::npos) return fail("no tab between the word and its meaning");
         std::string problem;
         if (!spendEntry(budget, view.size(), problem)) return fail(problem);
-        std::string line(view);
-        controlBytes += replaceControlBytes(line);
-        source.entries.push_back(
-            {line.substr(0, tab), unescapeMeaning(std::string_view(line).substr(tab + 1)), {}});
+        std::string word(view.substr(0, tab));
+        std::string meaning(view.substr(tab + 1));
+        // A headword's are white space to filing, as any source's, and not
+        // counted.
+        replaceControlBytes(word);
+        source.controlBytesReplaced += replaceControlBytes(meaning);
+        source.entries.push_back({std::move(word), unescapeMeaning(meaning), {}});
         return true;
     });
-    if (!read) return false;
-    source.found.push_back("replaced " + std::to_string(controlBytes) +
-                           " control bytes by spaces (NUL, ESC and the other bytes below 0x20 "
-                           "but tab and the line breaks)");
-    return true;
+    return read;
 }
