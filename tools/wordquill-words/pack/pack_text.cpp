@@ -36,7 +36,7 @@ std::string counted(std::uint64_t number, std::string_view one, std::string_view
     return withThousands(number) + " " + std::string(number == 1 ? one : many);
 }
 
-std::size_t textColumns(std::string_view text, TextWidth width, std::size_t columns) {
+std::size_t textColumns(std::string_view text, TextWidth width) {
     std::size_t columns = 0;
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);
