@@ -118,7 +118,8 @@ std::string codePageHelp() {
     head +=
         " or utf-8 (also 65001), which keeps the bytes as they are. The program shows the "
         "bytes of the word files";
-    return wrapText(head, "", "", TextWidth::kCharacters, kOptionTextColumns) + "\n" + kCodePageRest;
+    return wrapText(head, "", "", TextWidth::kCharacters, kOptionTextColumns) + "\n" +
+           kCodePageRest;
 }
 
 // "greek, serbian, ... or sanskrit".
