@@ -172,8 +172,10 @@ TEST_F(PackCommandTest, WritesItsFilesNeverThroughALink) {
         if (c.license) more.insert(more.end(), debian.begin(), debian.end());
         ToolRun run = runTool(packArgs(more));
         EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.err, HasSubstr(std::string(c.name) + ": cannot be written: it is there "
-                                                             "and not a file"));
+        EXPECT_THAT(run.err, HasSubstr(std::string(c.name) + ": cannot be written: it is " +
+                                       (c.link ? "a link, not a file, and a link is never "
+                                                 "written through"
+                                               : "a folder, not a file")));
         EXPECT_EQ(readBytes(folder_ / "elsewhere" / "user.txt"), "the user's");
         EXPECT_EQ(std::filesystem::is_symlink(folder_ / "pack" / c.name), c.link);
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "output/system_files.h"
+#include "sources/regular_file.h"
 #include "store/word_file.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
@@ -63,9 +64,12 @@ bool writeOrReplaceFile(const std::filesystem::path& file, std::string_view text
     EntryKind kind = entryKind(file);
     if (kind == EntryKind::none) return writeNewFile(file, text, error);
     if (kind != EntryKind::file) {
-        error = pathText(file) +
-                ": cannot be written: it is there and not a file (a link is "
-                "never written through)";
+        std::error_code ignored;
+        const FileKind what = fileKindOf(std::filesystem::symlink_status(file, ignored).type());
+        const std::string named = fileKindText(what);
+        error = pathText(file) + ": cannot be written: it is " +
+                (named.empty() ? "not a file" : named + ", not a file") +
+                (what == FileKind::kLink ? ", and a link is never written through" : "");
         return false;
     }
     std::filesystem::path part = file;
