@@ -249,6 +249,10 @@ TEST(Filing, CountsTheHeadwordsWhoseRunOfSpacesIsTypedAsOne) {
         {{std::string("qu\0ill", 6)}, 1, "qu ill"},
         // A zero-width no-break space shows as nothing: not a space.
         {{"qu\xEF\xBB\xBF ill"}, 0, ""},
+        // Counted, but an example only where its brackets pair up.
+        {{"shi reading)  x", "rests  (music)"}, 2, "rests (music)"},
+        {{"a  (b", "a  b)", "a  [b)", "a  )b("}, 4, ""},
+        {{"a  [b (c)]", "ab  (c"}, 2, "a [b (c)]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.headwords[0]));

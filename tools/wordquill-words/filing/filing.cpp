@@ -130,6 +130,21 @@ void keepShortest(const std::string& example, std::string& kept) {
     if (kept.empty() || example.size() < kept.size()) kept = example;
 }
 
+// Whether each bracket of text is closed after it opens: a headword taken
+// from a first line cut inside a note ("shi reading) ...") makes a poor
+// example for a README.
+bool bracketsPairUp(std::string_view text) {
+    std::string open;
+    for (char c : text) {
+        if (c == '(' || c == '[') open += c;
+        if (c == ')' || c == ']') {
+            if (open.empty() || open.back() != (c == ')' ? '(' : '[')) return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
 bool isAscii(unsigned char byte) {
     return byte < 0x80;
 }
@@ -262,7 +277,8 @@ bool fileEntries(std::vector<SourceEntry>& source, Conversion& conversion, WordS
         if (headword.apostropheDropped && counts.droppedApostrophes.insert(headword.typed).second)
             keepShortest({headword.typed, lowerCaseText(headword.spelling)},
                          counts.apostropheExample);
-        if (headword.spacesJoined && counts.spacesJoined.insert(headword.typed).second)
+        if (headword.spacesJoined && counts.spacesJoined.insert(headword.typed).second &&
+            bracketsPairUp(headword.typed))
             keepShortest(headword.typed, counts.spacesJoinedExample);
         noteBeyondAscii(entry.word, headword.typed, starts, counts);
         if (headword.marksMadePlain && counts.marksMadePlain.insert(headword.typed).second)
