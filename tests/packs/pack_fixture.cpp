@@ -1,5 +1,8 @@
 #include "tests/packs/pack_fixture.h"
 
+#include <gmock/gmock.h>
+
+#include <ostream>
 #include <sstream>
 
 #include "tests/packs/mismatch_text.h"
@@ -33,6 +36,54 @@ void PackCheckTest::plant(char letter, const std::string& from, const std::strin
     ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << file << " holds " << from << " twice";
     bytes.replace(at, from.size(), to);
     writeBytes(file, bytes);
+}
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+std::string faultName(const testing::TestParamInfo<PlantedFault>& info) {
+    return info.param.name;
+}
+
+void PackCheckTest::expectCaught(const PlantedFault& fault) {
+    if (fault.change != nullptr) {
+        ASSERT_NO_FATAL_FAILURE(fault.change(words()));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(plant(fault.letter, fault.from, fault.to));
+    }
+    SourceCheck result = check();
+    ASSERT_EQ(whatOf(result), fault.what) << describe(result);
+    // Every mismatch the check found is among its first ones.
+    EXPECT_EQ(result.comparison.mismatches, fault.what.size());
+    for (const MismatchField& field : fault.fields) {
+        ASSERT_LT(field.at, result.comparison.first.size());
+        const Mismatch& mismatch = result.comparison.first[field.at];
+        SCOPED_TRACE("mismatch " + std::to_string(field.at));
+        switch (field.kind) {
+            case MismatchField::kWord:
+                EXPECT_EQ(mismatch.word, field.text);
+                break;
+            case MismatchField::kPlaceHolds:
+                EXPECT_THAT(mismatch.place, testing::HasSubstr(field.text));
+                break;
+            case MismatchField::kPlaceIs:
+                EXPECT_EQ(mismatch.place, field.text);
+                break;
+            case MismatchField::kSourceLine:
+                EXPECT_EQ(mismatch.sourceLine, field.text);
+                break;
+            case MismatchField::kExpected:
+                EXPECT_EQ(mismatch.expected, field.text);
+                break;
+            case MismatchField::kFound:
+                EXPECT_EQ(mismatch.found, field.text);
+                break;
+            case MismatchField::kNothingFound:
+                EXPECT_FALSE(mismatch.hasFound);
+                break;
+        }
+    }
 }
 
 std::vector<std::string> whatOf(const SourceCheck& check) {
