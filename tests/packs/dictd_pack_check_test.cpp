@@ -14,6 +14,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// The kinds of mismatch most faults make.
+const char* const kLineMissing = "a line of the meaning is missing";
+const char* const kLineDiffers =
+    "a line of the meaning differs from what the rules make of the source";
+const char* const kLineUnaccounted = "the meaning has a line no source line accounts for";
+const char* const kWordMissing = "a word of the source is not in the pack";
+
 // A FreeDict-like English-French dictionary in UTF-8: a headword whose key
 // drops its hyphen, pronunciations in IPA (written in X-SAMPA in 1252), a
 // headword typed with its base letter first, a headword that begins with a
@@ -74,21 +81,15 @@ TEST_F(DictdPackCheck, APronunciationTheCodePageHoldsIsKeptAsItIs) {
                true);
     build({"--dictd", source("cat.index").string(), "--codepage", "1252"});
     EXPECT_EQ(check().comparison.mismatches, 0u);
-    plant('c', "/k\xE6t/", "/k{t/");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_EQ(result.comparison.first[0].expected, "cat /k\xE6t/ <n>");
+    expectCaught({"written in X-SAMPA",
+                  'c',
+                  "/k\xE6t/",
+                  "/k{t/",
+                  {kLineDiffers},
+                  {{0, MismatchField::kExpected, "cat /k\xE6t/ <n>"}}});
 }
 
 using Field = MismatchField;
-
-const char* const kLineMissing = "a line of the meaning is missing";
-const char* const kLineDiffers =
-    "a line of the meaning differs from what the rules make of the source";
-const char* const kLineUnaccounted = "the meaning has a line no source line accounts for";
-const char* const kWordMissing = "a word of the source is not in the pack";
 
 // Each kind of loss planted in the pack of kDictionary.
 const PlantedFault kFaults[] = {
@@ -339,22 +340,21 @@ TEST_F(LongLinePackCheck, HoldsTheLineBroken) {
 }
 
 TEST_F(LongLinePackCheck, ALongLineLeftWholeFails) {
-    plant('l', first_ + " \r\n" + second_, first_ + " " + second_);
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("(key \"long\"), line 2"));
+    expectCaught({"left whole",
+                  'l',
+                  first_ + " \r\n" + second_,
+                  first_ + " " + second_,
+                  {kLineDiffers},
+                  {{0, MismatchField::kPlaceHolds, "(key \"long\"), line 2"}}});
 }
 
 TEST_F(LongLinePackCheck, APieceChangedNamesTheSourceLineItComesFrom) {
-    plant('l', " \r\n" + second_ + "\r\n", " \r\n" + second_ + "x\r\n");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    const Mismatch& mismatch = result.comparison.first[0];
-    EXPECT_THAT(mismatch.place, HasSubstr("(key \"long\"), line 2"));
-    EXPECT_EQ(mismatch.expected, second_);
-    EXPECT_EQ(mismatch.found, second_ + "x");
+    expectCaught({"a piece changed",
+                  'l',
+                  " \r\n" + second_ + "\r\n",
+                  " \r\n" + second_ + "x\r\n",
+                  {kLineDiffers},
+                  {{0, MismatchField::kPlaceHolds, "(key \"long\"), line 2"},
+                   {0, MismatchField::kExpected, second_},
+                   {0, MismatchField::kFound, second_ + "x"}}});
 }

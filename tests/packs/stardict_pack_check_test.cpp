@@ -9,7 +9,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class StarDictPackCheck : public PackCheckTest {
@@ -75,11 +74,13 @@ TEST_F(StarDictPackCheck, ASynonymOpensWithTheHeadwordItsRecordLacks) {
     build({"--stardict", source("ink.ifo").string(), "--codepage", "1252"});
     EXPECT_THAT(readBytes(words() / "i.txt"), HasSubstr("ink#ENCRE\r\nLiquide noir.#"));
     EXPECT_EQ(check().comparison.mismatches, 0u);
-    plant('i', "ink#ENCRE\r\n", "ink#");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 0"));
-    EXPECT_EQ(result.comparison.first[0].expected, "ENCRE");
+    expectCaught(
+        {"without its record's headword",
+         'i',
+         "ink#ENCRE\r\n",
+         "ink#",
+         {"a line of the meaning is missing"},
+         {{0, MismatchField::kPlaceHolds, "synonym 0"}, {0, MismatchField::kExpected, "ENCRE"}}});
 }
 
 }  // namespace
