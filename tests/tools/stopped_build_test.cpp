@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -282,6 +283,25 @@ void writeMarkedWorkFolder(const fs::path& work, const std::string& moves) {
     writeBytes(work / "moves", std::string("wordquill-words moves\0", 22) + moves);
 }
 
+// Builds the old words, writes a file of the user's beside the words folder,
+// makes what stands in the build's own folder and builds the new words with
+// run: the build refuses it with one line saying why, and leaves the folder
+// and everything around it as they were.
+class ForeignBuildFolder : public BuildWords {
+  protected:
+    void expectRefused(const std::function<void(const fs::path& work)>& make,
+                       const std::function<ToolRun(const std::vector<std::string>&)>& run,
+                       const char* why) {
+        ASSERT_NO_FATAL_FAILURE(buildOld());
+        writeBytes(folder_ / "elsewhere" / "precious.txt", "the user's, beside the words folder");
+        make(folder_ / "words" / ".wordquill-build");
+        if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure()) return;
+        const FolderBefore before = asItIs();
+        EXPECT_TRUE(failedSaying(run(newBuild()), {kRefused + std::string(why), kLeftAlone}));
+        EXPECT_TRUE(isAsItWas(before));
+    }
+};
+
 // The list of a build of an earlier kind, which named a source and a
 // destination for each move, paths inside the words folder; a file beside
 // the words folder that such a list could reach.
@@ -300,20 +320,18 @@ void PrintTo(const LeftMoveListCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class LeftMoveList : public BuildWords, public testing::WithParamInterface<LeftMoveListCase> {};
+class LeftMoveList : public ForeignBuildFolder,
+                     public testing::WithParamInterface<LeftMoveListCase> {};
 
 TEST_P(LeftMoveList, ThatNoBuildWroteMovesNothing) {
-    ASSERT_NO_FATAL_FAILURE(buildOld());
-    const fs::path work = folder_ / "words" / ".wordquill-build";
-    writeMarkedWorkFolder(work, GetParam().moves(folder_));
-    writeBytes(folder_ / "elsewhere" / "precious.txt", "the user's, beside the words folder");
+    expectRefused(
+        [&](const fs::path& work) {
+            writeMarkedWorkFolder(work, GetParam().moves(folder_));
 #ifndef _WIN32
-    fs::create_directory_symlink("../elsewhere", folder_ / "words" / "link");
+            fs::create_directory_symlink("../elsewhere", folder_ / "words" / "link");
 #endif
-    const FolderBefore before = asItIs();
-    EXPECT_TRUE(
-        failedSaying(runTool(newBuild()), {kRefused + std::string(GetParam().why), kLeftAlone}));
-    EXPECT_TRUE(isAsItWas(before));
+        },
+        runTool, GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -435,19 +453,20 @@ void PrintTo(const OddWorkFolderCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OddWorkFolder : public BuildWords, public testing::WithParamInterface<OddWorkFolderCase> {};
+class OddWorkFolder : public ForeignBuildFolder,
+                      public testing::WithParamInterface<OddWorkFolderCase> {};
 
 TEST_P(OddWorkFolder, IsLeftAloneAndTheBuildFailsAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(buildOld());
-    const fs::path work = folder_ / "words" / ".wordquill-build";
-    writeBytes(folder_ / "elsewhere" / "a.txt", "the user's a.txt, beside the words folder");
-    writeBytes(folder_ / "elsewhere" / "precious.txt", "the user's, beside the words folder");
-    GetParam().make(folder_, work);
-    if (testing::Test::IsSkipped()) return;
-    const FolderBefore before = asItIs();
-    EXPECT_TRUE(failedSaying(runToolProcess(newBuild(), folder_ / "runs"),
-                             {kRefused + std::string(GetParam().why), kLeftAlone}));
-    EXPECT_TRUE(isAsItWas(before));
+    expectRefused(
+        [&](const fs::path& work) {
+            writeBytes(folder_ / "elsewhere" / "a.txt",
+                       "the user's a.txt, beside the words folder");
+            GetParam().make(folder_, work);
+        },
+        [&](const std::vector<std::string>& args) {
+            return runToolProcess(args, folder_ / "runs");
+        },
+        GetParam().why);
 }
 
 // A link where the build's folder or one of its own is, or GTEST_SKIP when
