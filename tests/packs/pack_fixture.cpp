@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -38,6 +39,19 @@ void PackCheckTest::plant(char letter, const std::string& from, const std::strin
     writeBytes(file, bytes);
 }
 
+namespace {
+
+// The text each kind of MismatchField is equal to, in the order of the kinds;
+// none for the two that are no text's equality.
+std::string Mismatch::*const kFieldText[] = {
+    &Mismatch::word,     nullptr,          &Mismatch::place, &Mismatch::sourceLine,
+    &Mismatch::expected, &Mismatch::found, nullptr,
+};
+static_assert(std::size(kFieldText) == MismatchField::kNothingFound + 1,
+              "a text for each kind of field");
+
+}  // namespace
+
 void PrintTo(const PlantedFault& fault, std::ostream* out) {
     *out << fault.name;
 }
@@ -60,28 +74,12 @@ void PackCheckTest::expectCaught(const PlantedFault& fault) {
         ASSERT_LT(field.at, result.comparison.first.size());
         const Mismatch& mismatch = result.comparison.first[field.at];
         SCOPED_TRACE("mismatch " + std::to_string(field.at));
-        switch (field.kind) {
-            case MismatchField::kWord:
-                EXPECT_EQ(mismatch.word, field.text);
-                break;
-            case MismatchField::kPlaceHolds:
-                EXPECT_THAT(mismatch.place, testing::HasSubstr(field.text));
-                break;
-            case MismatchField::kPlaceIs:
-                EXPECT_EQ(mismatch.place, field.text);
-                break;
-            case MismatchField::kSourceLine:
-                EXPECT_EQ(mismatch.sourceLine, field.text);
-                break;
-            case MismatchField::kExpected:
-                EXPECT_EQ(mismatch.expected, field.text);
-                break;
-            case MismatchField::kFound:
-                EXPECT_EQ(mismatch.found, field.text);
-                break;
-            case MismatchField::kNothingFound:
-                EXPECT_FALSE(mismatch.hasFound);
-                break;
+        if (field.kind == MismatchField::kPlaceHolds) {
+            EXPECT_THAT(mismatch.place, testing::HasSubstr(field.text));
+        } else if (field.kind == MismatchField::kNothingFound) {
+            EXPECT_FALSE(mismatch.hasFound);
+        } else {
+            EXPECT_EQ(mismatch.*kFieldText[field.kind], field.text);
         }
     }
 }
