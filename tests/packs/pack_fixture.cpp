@@ -42,10 +42,10 @@ void PackCheckTest::plant(char letter, const std::string& from, const std::strin
 namespace {
 
 // The text each kind of MismatchField is equal to, in the order of the kinds;
-// none for the two that are no text's equality.
+// none for the three that are no text's equality.
 std::string Mismatch::*const kFieldText[] = {
     &Mismatch::word,     nullptr,          &Mismatch::place, &Mismatch::sourceLine,
-    &Mismatch::expected, &Mismatch::found, nullptr,
+    &Mismatch::expected, &Mismatch::found, nullptr,          nullptr,
 };
 static_assert(std::size(kFieldText) == MismatchField::kNothingFound + 1,
               "a text for each kind of field");
@@ -76,6 +76,8 @@ void PackCheckTest::expectCaught(const PlantedFault& fault) {
         SCOPED_TRACE("mismatch " + std::to_string(field.at));
         if (field.kind == MismatchField::kPlaceHolds) {
             EXPECT_THAT(mismatch.place, testing::HasSubstr(field.text));
+        } else if (field.kind == MismatchField::kNothingExpected) {
+            EXPECT_FALSE(mismatch.hasExpected);
         } else if (field.kind == MismatchField::kNothingFound) {
             EXPECT_FALSE(mismatch.hasFound);
         } else {

@@ -18,6 +18,7 @@ struct MismatchField {
         kSourceLine,  // the source's line is text
         kExpected,    // what the pack should hold is text
         kFound,       // what the pack holds is text
+        kNothingExpected,
         kNothingFound,
     };
     std::size_t at;  // which mismatch: 0 for the first
