@@ -7,11 +7,19 @@
 #include "tests/support/file_bytes.h"
 #include "tests/tools/dictd_fixture.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 using testing::ElementsAre;
-using testing::Eq;
 using testing::HasSubstr;
+
+// The kinds of mismatch most faults make.
+const char* const kLineMissing = "a line of the meaning is missing";
+const char* const kLineDiffers =
+    "a line of the meaning differs from what the rules make of the source";
+const char* const kLineUnaccounted = "the meaning has a line no source line accounts for";
+const char* const kWordMissing = "a word of the source is not in the pack";
 
 // A FreeDict-like English-French dictionary in UTF-8: a headword whose key
 // drops its hyphen, pronunciations in IPA (written in X-SAMPA in 1252), a
@@ -58,19 +66,6 @@ TEST_F(DictdPackCheck, HoldsAnUntouchedPackEntryByEntry) {
     EXPECT_EQ(result.comparison.linesCompared, 20u);
 }
 
-TEST_F(DictdPackCheck, ALineDroppedFailsNamingTheSourceLine) {
-    plant('s', "\r\n plusieurs", "");
-    SourceCheck result = check();
-    EXPECT_EQ(result.comparison.mismatches, 1u) << describe(result);
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    const Mismatch& mismatch = result.comparison.first[0];
-    EXPECT_EQ(mismatch.word, "several");
-    EXPECT_THAT(mismatch.place, HasSubstr("index line 12 (key \"several\"), line 2"));
-    EXPECT_EQ(mismatch.sourceLine, " plusieurs");
-    EXPECT_EQ(mismatch.expected, " plusieurs");
-    EXPECT_FALSE(mismatch.hasFound);
-}
-
 TEST_F(DictdPackCheck, TheMessageShowsTheSourceLineEvenWhenItIsEmpty) {
     writeDictd(source("gap"), {{"00-database-utf8", ""}, {"gap", "gap <n>\n\n trou\n"}}, true);
     build({"--dictd", source("gap.index").string(), "--codepage", "1252"});
@@ -80,133 +75,145 @@ TEST_F(DictdPackCheck, TheMessageShowsTheSourceLineEvenWhenItIsEmpty) {
     EXPECT_THAT(describe(result), HasSubstr("line 2\n    line:     \"\"\n"));
 }
 
-TEST_F(DictdPackCheck, ALineChangedBeyondTheRulesFails) {
-    // 1252 holds "é": written as its base letter it is lost.
-    plant('c', "\r\n caf\xE9\r\n", "\r\n cafe\r\n");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    const Mismatch& mismatch = result.comparison.first[0];
-    EXPECT_EQ(mismatch.sourceLine, " caf\xC3\xA9");
-    EXPECT_EQ(mismatch.expected, " caf\xE9");
-    EXPECT_EQ(mismatch.found, " cafe");
-}
-
-TEST_F(DictdPackCheck, ALetterAndItsMarkAreHeldComposed) {
-    // NFC composes them into the "è" that 1252 holds.
-    EXPECT_THAT(readBytes(words() / "c.txt"), HasSubstr("creme#cr\xE8me <n>\r\n cream#"));
-    plant('c', "cr\xE8me <n>", "creme <n>");
-    EXPECT_THAT(
-        whatOf(check()),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-}
-
-TEST_F(DictdPackCheck, APronunciationNotWrittenInXsampaFails) {
-    // As base letters and "?" where 1252 lacks the IPA, not in X-SAMPA.
-    plant('c', "/k\"afeI/", "/k?afe?/");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_EQ(result.comparison.first[0].expected, "caf\xE9 /k\"afeI/ <n>");
-}
-
 TEST_F(DictdPackCheck, APronunciationTheCodePageHoldsIsKeptAsItIs) {
     // 1252 holds "kæt" whole: it stays IPA, not X-SAMPA's "k{t".
     writeDictd(source("cat"), {{"00-database-utf8", ""}, {"cat", "cat /k\xC3\xA6t/ <n>\n chat\n"}},
                true);
     build({"--dictd", source("cat.index").string(), "--codepage", "1252"});
     EXPECT_EQ(check().comparison.mismatches, 0u);
-    plant('c', "/k\xE6t/", "/k{t/");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_EQ(result.comparison.first[0].expected, "cat /k\xE6t/ <n>");
+    expectCaught({"written in X-SAMPA",
+                  'c',
+                  "/k\xE6t/",
+                  "/k{t/",
+                  {kLineDiffers},
+                  {{0, MismatchField::kExpected, "cat /k\xE6t/ <n>"}}});
 }
 
-TEST_F(DictdPackCheck, AnAddedLineFails) {
-    plant('s', " plusieurs", " plusieurs\r\n nombreux");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("the meaning has a line no source line accounts for"));
-    EXPECT_EQ(result.comparison.first[0].found, " nombreux");
-}
+using Field = MismatchField;
 
-TEST_F(DictdPackCheck, AnEntryMissingFails) {
-    std::string bytes = readBytes(words() / "s.txt");
-    ASSERT_EQ(bytes.rfind("several#", 0), 0u) << bytes;
-    writeBytes(words() / "s.txt", "");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a word of the source is not in the pack"));
-    const Mismatch& mismatch = result.comparison.first[0];
-    EXPECT_EQ(mismatch.word, "several");
-    EXPECT_THAT(mismatch.place, HasSubstr("index line 12"));
-    EXPECT_EQ(mismatch.sourceLine, "several /\xCB\x88s\xC9\x9Bv\xC9\xB9\xC9\x99l/ <adj>");
-}
-
-TEST_F(DictdPackCheck, AHeadwordFiledUnderItsKeyFails) {
-    plant('a', "about-face#", "aboutface#");
-    SourceCheck result = check();
-    EXPECT_THAT(whatOf(result),
-                ElementsAre("a word of the source is not in the pack",
-                            "a word of the pack that no source entry accounts for"));
-    EXPECT_EQ(result.comparison.first[0].word, "about-face");
-    EXPECT_EQ(result.comparison.first[1].word, "aboutface");
-}
-
-TEST_F(DictdPackCheck, AMissingSpellingLineFails) {
+// Each kind of loss planted in the pack of kDictionary.
+const PlantedFault kFaults[] = {
+    {"ALineDroppedFailsNamingTheSourceLine",
+     's',
+     "\r\n plusieurs",
+     "",
+     {kLineMissing},
+     {{0, Field::kWord, "several"},
+      {0, Field::kPlaceHolds, "index line 12 (key \"several\"), line 2"},
+      {0, Field::kSourceLine, " plusieurs"},
+      {0, Field::kExpected, " plusieurs"},
+      {0, Field::kNothingFound, ""}}},
+    // 1252 holds "é": written as its base letter it is lost.
+    {"ALineChangedBeyondTheRulesFails",
+     'c',
+     "\r\n caf\xE9\r\n",
+     "\r\n cafe\r\n",
+     {kLineDiffers},
+     {{0, Field::kSourceLine, " caf\xC3\xA9"},
+      {0, Field::kExpected, " caf\xE9"},
+      {0, Field::kFound, " cafe"}}},
+    // NFC composes them into the "è" that 1252 holds.
+    {"ALetterAndItsMarkAreHeldComposed",
+     'c',
+     "creme#cr\xE8me <n>\r\n cream#",
+     "creme#creme <n>\r\n cream#",
+     {kLineDiffers},
+     {}},
+    // As base letters and "?" where 1252 lacks the IPA, not in X-SAMPA.
+    {"APronunciationNotWrittenInXsampaFails",
+     'c',
+     "/k\"afeI/",
+     "/k?afe?/",
+     {kLineDiffers},
+     {{0, Field::kExpected, "caf\xE9 /k\"afeI/ <n>"}}},
+    {"AnAddedLineFails",
+     's',
+     " plusieurs",
+     " plusieurs\r\n nombreux",
+     {kLineUnaccounted},
+     {{0, Field::kFound, " nombreux"}, {0, Field::kNothingExpected, ""}}},
+    {"AnEntryMissingFails",
+     0,
+     "",
+     "",
+     {kWordMissing},
+     {{0, Field::kWord, "several"},
+      {0, Field::kPlaceHolds, "index line 12"},
+      {0, Field::kSourceLine, "several /\xCB\x88s\xC9\x9Bv\xC9\xB9\xC9\x99l/ <adj>"}},
+     [](const fs::path& words) {
+         std::string bytes = readBytes(words / "s.txt");
+         ASSERT_EQ(bytes.rfind("several#", 0), 0u) << bytes;
+         writeBytes(words / "s.txt", "");
+     }},
+    {"AHeadwordFiledUnderItsKeyFails",
+     'a',
+     "about-face#",
+     "aboutface#",
+     {kWordMissing, "a word of the pack that no source entry accounts for"},
+     {{0, Field::kWord, "about-face"}, {1, Field::kWord, "aboutface"}}},
     // "élan" is typed "elan": its meaning opens with the headword as spelled.
-    plant('e', "elan#\xE9lan\r\n", "elan#");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("the spelling line"));
-    EXPECT_EQ(result.comparison.first[0].expected, "\xE9lan");
+    {"AMissingSpellingLineFails",
+     'e',
+     "elan#\xE9lan\r\n",
+     "elan#",
+     {kLineMissing},
+     {{0, Field::kPlaceHolds, "the spelling line"}, {0, Field::kExpected, "\xE9lan"}}},
+    {"AMergedMeaningLeftOutFails",
+     'w',
+     "\r\n\r\nwater /\"wO:t@/ <v>\r\n arroser",
+     "",
+     {kLineMissing},
+     {{0, Field::kPlaceIs, "the empty line between merged meanings"}}},
+    {"ARepeatedMeaningKeptFails",
+     'w',
+     " arroser",
+     " arroser\r\n\r\nwater /\"wO:t@/ <n>\r\n eau",
+     {kLineUnaccounted},
+     {{0, Field::kNothingExpected, ""}}},
+    {"AHashWrittenOtherwiseFails",
+     'h',
+     "di\xE8se No.",
+     "di\xE8se Nr.",
+     {kLineDiffers},
+     {{0, Field::kSourceLine, " di\xC3\xA8se #"}}},
+    {"AWordInTheFileOfAnotherLetterFails",
+     0,
+     "",
+     "",
+     {"the word stands in w.txt, not in the file of its first letter"},
+     {},
+     [](const fs::path& words) {
+         std::string hash = readBytes(words / "h.txt");
+         writeBytes(words / "h.txt", "");
+         writeBytes(words / "w.txt", readBytes(words / "w.txt") + hash);
+     }},
+    {"AWordTwiceFails",
+     0,
+     "",
+     "",
+     {"the word stands in the pack twice"},
+     {},
+     [](const fs::path& words) {
+         writeBytes(words / "h.txt", readBytes(words / "h.txt") + "hash#di\xE8se#");
+     }},
+    {"BytesAfterTheLastRecordFail",
+     0,
+     "",
+     "",
+     {"bytes after the last whole record of h.txt"},
+     {{0, Field::kFound, "hashed#no end"}},
+     [](const fs::path& words) {
+         writeBytes(words / "h.txt", readBytes(words / "h.txt") + "hashed#no end");
+     }},
+};
+
+class DictdPackFault : public DictdPackCheck, public testing::WithParamInterface<PlantedFault> {};
+
+TEST_P(DictdPackFault, FailsTheCheckNamingTheSourceLine) {
+    expectCaught(GetParam());
 }
 
-TEST_F(DictdPackCheck, AMergedMeaningLeftOutFails) {
-    plant('w', "\r\n\r\nwater /\"wO:t@/ <v>\r\n arroser", "");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, Eq("the empty line between merged meanings"));
-}
-
-TEST_F(DictdPackCheck, ARepeatedMeaningKeptFails) {
-    plant('w', " arroser", " arroser\r\n\r\nwater /\"wO:t@/ <n>\r\n eau");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("the meaning has a line no source line accounts for"));
-}
-
-TEST_F(DictdPackCheck, AHashWrittenOtherwiseFails) {
-    plant('h', "di\xE8se No.", "di\xE8se Nr.");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_EQ(result.comparison.first[0].sourceLine, " di\xC3\xA8se #");
-}
-
-TEST_F(DictdPackCheck, AWordInTheFileOfAnotherLetterFails) {
-    std::string hash = readBytes(words() / "h.txt");
-    writeBytes(words() / "h.txt", "");
-    writeBytes(words() / "w.txt", readBytes(words() / "w.txt") + hash);
-    SourceCheck result = check();
-    EXPECT_THAT(whatOf(result),
-                ElementsAre("the word stands in w.txt, not in the file of its first letter"));
-}
-
-TEST_F(DictdPackCheck, AWordTwiceFails) {
-    writeBytes(words() / "h.txt", readBytes(words() / "h.txt") + "hash#di\xE8se#");
-    SourceCheck result = check();
-    EXPECT_THAT(whatOf(result), ElementsAre("the word stands in the pack twice"));
-}
-
-TEST_F(DictdPackCheck, BytesAfterTheLastRecordFail) {
-    writeBytes(words() / "h.txt", readBytes(words() / "h.txt") + "hashed#no end");
-    SourceCheck result = check();
-    EXPECT_THAT(whatOf(result), ElementsAre("bytes after the last whole record of h.txt"));
-    EXPECT_EQ(result.comparison.first[0].found, "hashed#no end");
-}
+INSTANTIATE_TEST_SUITE_P(Planted, DictdPackFault, testing::ValuesIn(kFaults), faultName);
 
 TEST_F(DictdPackCheck, AReportThatTellsOtherwiseOfTheSkippedHeadwordsFails) {
     std::size_t at = report_.find("skipped 1 headwords");
@@ -333,22 +340,21 @@ TEST_F(LongLinePackCheck, HoldsTheLineBroken) {
 }
 
 TEST_F(LongLinePackCheck, ALongLineLeftWholeFails) {
-    plant('l', first_ + " \r\n" + second_, first_ + " " + second_);
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("(key \"long\"), line 2"));
+    expectCaught({"left whole",
+                  'l',
+                  first_ + " \r\n" + second_,
+                  first_ + " " + second_,
+                  {kLineDiffers},
+                  {{0, MismatchField::kPlaceHolds, "(key \"long\"), line 2"}}});
 }
 
 TEST_F(LongLinePackCheck, APieceChangedNamesTheSourceLineItComesFrom) {
-    plant('l', " \r\n" + second_ + "\r\n", " \r\n" + second_ + "x\r\n");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    const Mismatch& mismatch = result.comparison.first[0];
-    EXPECT_THAT(mismatch.place, HasSubstr("(key \"long\"), line 2"));
-    EXPECT_EQ(mismatch.expected, second_);
-    EXPECT_EQ(mismatch.found, second_ + "x");
+    expectCaught({"a piece changed",
+                  'l',
+                  " \r\n" + second_ + "\r\n",
+                  " \r\n" + second_ + "x\r\n",
+                  {kLineDiffers},
+                  {{0, MismatchField::kPlaceHolds, "(key \"long\"), line 2"},
+                   {0, MismatchField::kExpected, second_},
+                   {0, MismatchField::kFound, second_ + "x"}}});
 }

@@ -1,5 +1,9 @@
 #include "tests/packs/pack_fixture.h"
 
+#include <gmock/gmock.h>
+
+#include <iterator>
+#include <ostream>
 #include <sstream>
 
 #include "tests/packs/mismatch_text.h"
@@ -33,6 +37,53 @@ void PackCheckTest::plant(char letter, const std::string& from, const std::strin
     ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << file << " holds " << from << " twice";
     bytes.replace(at, from.size(), to);
     writeBytes(file, bytes);
+}
+
+namespace {
+
+// The text each kind of MismatchField is equal to, in the order of the kinds;
+// none for the three that are no text's equality.
+std::string Mismatch::*const kFieldText[] = {
+    &Mismatch::word,     nullptr,          &Mismatch::place, &Mismatch::sourceLine,
+    &Mismatch::expected, &Mismatch::found, nullptr,          nullptr,
+};
+static_assert(std::size(kFieldText) == MismatchField::kNothingFound + 1,
+              "a text for each kind of field");
+
+}  // namespace
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+std::string faultName(const testing::TestParamInfo<PlantedFault>& info) {
+    return info.param.name;
+}
+
+void PackCheckTest::expectCaught(const PlantedFault& fault) {
+    if (fault.change != nullptr) {
+        ASSERT_NO_FATAL_FAILURE(fault.change(words()));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(plant(fault.letter, fault.from, fault.to));
+    }
+    SourceCheck result = check();
+    ASSERT_EQ(whatOf(result), fault.what) << describe(result);
+    // Every mismatch the check found is among its first ones.
+    EXPECT_EQ(result.comparison.mismatches, fault.what.size());
+    for (const MismatchField& field : fault.fields) {
+        ASSERT_LT(field.at, result.comparison.first.size());
+        const Mismatch& mismatch = result.comparison.first[field.at];
+        SCOPED_TRACE("mismatch " + std::to_string(field.at));
+        if (field.kind == MismatchField::kPlaceHolds) {
+            EXPECT_THAT(mismatch.place, testing::HasSubstr(field.text));
+        } else if (field.kind == MismatchField::kNothingExpected) {
+            EXPECT_FALSE(mismatch.hasExpected);
+        } else if (field.kind == MismatchField::kNothingFound) {
+            EXPECT_FALSE(mismatch.hasFound);
+        } else {
+            EXPECT_EQ(mismatch.*kFieldText[field.kind], field.text);
+        }
+    }
 }
 
 std::vector<std::string> whatOf(const SourceCheck& check) {

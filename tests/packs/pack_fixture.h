@@ -1,11 +1,48 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "tests/packs/pack_source_check.h"
 #include "tests/tools/tool_test_support.h"
+
+// A field of one of the check's first mismatches, and what it must be.
+struct MismatchField {
+    enum Kind {
+        kWord,        // the word is text
+        kPlaceHolds,  // the place holds text
+        kPlaceIs,     // the place is text
+        kSourceLine,  // the source's line is text
+        kExpected,    // what the pack should hold is text
+        kFound,       // what the pack holds is text
+        kNothingExpected,
+        kNothingFound,
+    };
+    std::size_t at;  // which mismatch: 0 for the first
+    Kind kind;
+    std::string text;
+};
+
+// A fault planted in a built pack's word files and what the check must say
+// of it: the mismatches' kinds in order and fields of them.
+struct PlantedFault {
+    const char* name;  // also the test case's name
+    // The fault: letter.txt's one place that holds from made to (as
+    // PackCheckTest::plant), or, where change is set, what it does to the
+    // words folder.
+    char letter;
+    std::string from;
+    std::string to;
+    std::vector<std::string> what;
+    std::vector<MismatchField> fields;
+    void (*change)(const std::filesystem::path& words) = nullptr;
+};
+
+void PrintTo(const PlantedFault& fault, std::ostream* out);
+std::string faultName(const testing::TestParamInfo<PlantedFault>& info);
 
 // A small pack built in-process by the tool from a source the test writes,
 // faults planted in its word files, and the check of it against its source.
@@ -20,6 +57,9 @@ class PackCheckTest : public ToolTest {
     // Replaces the one place that letter.txt holds from at by to; fails the
     // test unless from is there exactly once.
     void plant(char letter, const std::string& from, const std::string& to);
+    // Plants the fault in the pack the test built and checks what the check
+    // says of it.
+    void expectCaught(const PlantedFault& fault);
 
     std::filesystem::path words() const { return folder_ / "words"; }
     std::filesystem::path source(const std::string& name) const { return folder_ / name; }

@@ -15,6 +15,9 @@ using testing::HasSubstr;
 
 class PackOptionsCheck : public PackCheckTest {};
 
+const char* const kLineDiffers =
+    "a line of the meaning differs from what the rules make of the source";
+
 // A Hungarian dictionary that writes "ô" for "ő", in its translations and in
 // a pronunciation, where the letter is the IPA's and stays.
 const std::vector<Definition> kHungarian = {
@@ -30,26 +33,25 @@ TEST_F(PackOptionsCheck, RepairsAreHeldOutsidePronunciationsOnly) {
     SourceCheck result = check();
     EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
 
-    // The repair made inside the pronunciation too.
-    plant('b', " vev\xF5 /vev\xF4/", " vev\xF5 /vev\xF5/");
-    result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_EQ(result.comparison.first[0].expected, " vev\xF5 /vev\xF4/");
-    EXPECT_EQ(result.comparison.first[0].sourceLine, " vev\xC3\xB4 /vev\xC3\xB4/");
+    expectCaught({"the repair made inside the pronunciation too",
+                  'b',
+                  " vev\xF5 /vev\xF4/",
+                  " vev\xF5 /vev\xF5/",
+                  {kLineDiffers},
+                  {{0, MismatchField::kExpected, " vev\xF5 /vev\xF4/"},
+                   {0, MismatchField::kSourceLine, " vev\xC3\xB4 /vev\xC3\xB4/"}}});
 }
 
 TEST_F(PackOptionsCheck, ARepairSkippedFails) {
     writeDictd(source("hun"), kHungarian, false);
     build({"--dictd", source("hun.index").string(), "--codepage", "1250", "--repair",
            "rest:\xC3\xB4>\xC5\x91"});
-    plant('b', " vev\xF5 /vev\xF4/", " vev\xF4 /vev\xF4/");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_EQ(result.comparison.first[0].found, " vev\xF4 /vev\xF4/");
+    expectCaught({"the repair left out",
+                  'b',
+                  " vev\xF5 /vev\xF4/",
+                  " vev\xF4 /vev\xF4/",
+                  {kLineDiffers},
+                  {{0, MismatchField::kFound, " vev\xF4 /vev\xF4/"}}});
 }
 
 TEST_F(PackOptionsCheck, RepairsOfTheFirstLineMendTheHeadwordToo) {
@@ -67,21 +69,25 @@ TEST_F(PackOptionsCheck, RepairsOfTheFirstLineMendTheHeadwordToo) {
     EXPECT_EQ(result.comparison.mismatches, 0u) << describe(result);
     EXPECT_THAT(readBytes(words() / "s.txt"), HasSubstr("surfriding#surfriding /s3:fy_Hng/"));
 
-    plant('s', "surfriding#", "surfr\xFD\x64\xFDng#");
-    EXPECT_THAT(whatOf(check()),
-                ElementsAre("a word of the source is not in the pack",
-                            "a word of the pack that no source entry accounts for"));
+    expectCaught({"the headword filed unmended",
+                  's',
+                  "surfriding#",
+                  "surfr\xFD\x64\xFDng#",
+                  {"a word of the source is not in the pack",
+                   "a word of the pack that no source entry accounts for"},
+                  {}});
 }
 
 TEST_F(PackOptionsCheck, AUtf8PackKeepsTheSourceBytes) {
     writeDictd(source("hun"), kHungarian, false);
     build({"--dictd", source("hun.index").string(), "--codepage", "utf-8"});
     EXPECT_EQ(check().comparison.mismatches, 0u);
-    // Converted into a code page where none is to be.
-    plant('b', "vev\xC3\xB4 /", "vevo /");
-    EXPECT_THAT(
-        whatOf(check()),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
+    expectCaught({"converted into a code page where none is to be",
+                  'b',
+                  "vev\xC3\xB4 /",
+                  "vevo /",
+                  {kLineDiffers},
+                  {}});
 }
 
 TEST_F(PackOptionsCheck, EightBitTextIsReadAsWindows1252) {

@@ -9,7 +9,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class StarDictPackCheck : public PackCheckTest {
@@ -39,22 +38,33 @@ TEST_F(StarDictPackCheck, HoldsAnUntouchedPack) {
     EXPECT_EQ(result.words, 4u);    // plume, etude, quill pen, feder
 }
 
-TEST_F(StarDictPackCheck, ALineOfMarkupTextChangedFails) {
-    plant('p', "Plume d'oie.", "Plume d'oye.");
-    SourceCheck result = check();
-    ASSERT_THAT(
-        whatOf(result),
-        ElementsAre("a line of the meaning differs from what the rules make of the source"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("record 0 (key \"PLUME\"), line 4"));
+using Field = MismatchField;
+
+// Each kind of loss planted in the pack.
+const PlantedFault kFaults[] = {
+    {"ALineOfMarkupTextChangedFails",
+     'p',
+     "Plume d'oie.",
+     "Plume d'oye.",
+     {"a line of the meaning differs from what the rules make of the source"},
+     {{0, Field::kPlaceHolds, "record 0 (key \"PLUME\"), line 4"}}},
+    // "Feder" shares the meaning of "ÉTUDE", which opens with it.
+    {"ASynonymWithoutItsRecordsHeadwordFails",
+     'f',
+     "feder#\xC9TUDE\r\n",
+     "feder#",
+     {"a line of the meaning is missing"},
+     {{0, Field::kPlaceHolds, "synonym 1"}}},
+};
+
+class StarDictPackFault : public StarDictPackCheck,
+                          public testing::WithParamInterface<PlantedFault> {};
+
+TEST_P(StarDictPackFault, FailsTheCheck) {
+    expectCaught(GetParam());
 }
 
-TEST_F(StarDictPackCheck, ASynonymWithoutItsRecordsHeadwordFails) {
-    // "Feder" shares the meaning of "ÉTUDE", which opens with it.
-    plant('f', "feder#\xC9TUDE\r\n", "feder#");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 1"));
-}
+INSTANTIATE_TEST_SUITE_P(Planted, StarDictPackFault, testing::ValuesIn(kFaults), faultName);
 
 TEST_F(StarDictPackCheck, ASynonymOpensWithTheHeadwordItsRecordLacks) {
     // "ENCRE"'s record does not open with it, so the synonym's meaning does.
@@ -64,11 +74,13 @@ TEST_F(StarDictPackCheck, ASynonymOpensWithTheHeadwordItsRecordLacks) {
     build({"--stardict", source("ink.ifo").string(), "--codepage", "1252"});
     EXPECT_THAT(readBytes(words() / "i.txt"), HasSubstr("ink#ENCRE\r\nLiquide noir.#"));
     EXPECT_EQ(check().comparison.mismatches, 0u);
-    plant('i', "ink#ENCRE\r\n", "ink#");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("synonym 0"));
-    EXPECT_EQ(result.comparison.first[0].expected, "ENCRE");
+    expectCaught(
+        {"without its record's headword",
+         'i',
+         "ink#ENCRE\r\n",
+         "ink#",
+         {"a line of the meaning is missing"},
+         {{0, MismatchField::kPlaceHolds, "synonym 0"}, {0, MismatchField::kExpected, "ENCRE"}}});
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class WordNetPackCheck : public PackCheckTest {
@@ -52,36 +51,50 @@ TEST_F(WordNetPackCheck, HoldsAnUntouchedPack) {
                           "3. (verb) press pleats into#"));
 }
 
-TEST_F(WordNetPackCheck, ASenseLeftOutFails) {
-    plant('q', "\r\n2. (noun) quill pen: pen made from a bird's feather", "");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("lemma 0 (key \"quill\"), line 2"));
+using Field = MismatchField;
+
+// Each kind of loss planted in the pack.
+const PlantedFault kFaults[] = {
+    {"ASenseLeftOutFails",
+     'q',
+     "\r\n2. (noun) quill pen: pen made from a bird's feather",
+     "",
+     {"a line of the meaning is missing"},
+     {{0, Field::kPlaceHolds, "lemma 0 (key \"quill\"), line 2"}}},
+    {"SensesNumberedOtherwiseFail",
+     'q',
+     "\r\n3. (verb) press",
+     "\r\n4. (verb) press",
+     {"a line of the meaning differs from what the rules make of the source"},
+     {{0, Field::kExpected, "3. (verb) press pleats into"}}},
+    {"AnAlsoLineLeftOutFails",
+     'f',
+     "1. (noun) a base\r\nAlso: form of the verb find",
+     "1. (noun) a base",
+     {"a line of the meaning is missing"},
+     {{0, Field::kSourceLine, "Also: form of the verb find"}}},
+    {"AnIrregularFormMissingFails",
+     0,
+     "",
+     "",
+     {"a word of the source is not in the pack"},
+     {{0, Field::kPlaceHolds, "irregular form 0 (key \"geese\")"}},
+     [](const std::filesystem::path& words) {
+         std::string bytes = readBytes(words / "g.txt");
+         std::size_t at = bytes.find("geese#");
+         ASSERT_NE(at, std::string::npos) << bytes;
+         writeBytes(words / "g.txt",
+                    bytes.substr(0, at) + bytes.substr(bytes.find('#', at + 6) + 1));
+     }},
+};
+
+class WordNetPackFault : public WordNetPackCheck,
+                         public testing::WithParamInterface<PlantedFault> {};
+
+TEST_P(WordNetPackFault, FailsTheCheck) {
+    expectCaught(GetParam());
 }
 
-TEST_F(WordNetPackCheck, SensesNumberedOtherwiseFail) {
-    plant('q', "\r\n3. (verb) press", "\r\n4. (verb) press");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning differs from what the rules "
-                                            "make of the source"));
-    EXPECT_EQ(result.comparison.first[0].expected, "3. (verb) press pleats into");
-}
-
-TEST_F(WordNetPackCheck, AnAlsoLineLeftOutFails) {
-    plant('f', "1. (noun) a base\r\nAlso: form of the verb find", "1. (noun) a base");
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a line of the meaning is missing"));
-    EXPECT_EQ(result.comparison.first[0].sourceLine, "Also: form of the verb find");
-}
-
-TEST_F(WordNetPackCheck, AnIrregularFormMissingFails) {
-    std::string bytes = readBytes(words() / "g.txt");
-    std::size_t at = bytes.find("geese#");
-    ASSERT_NE(at, std::string::npos) << bytes;
-    writeBytes(words() / "g.txt", bytes.substr(0, at) + bytes.substr(bytes.find('#', at + 6) + 1));
-    SourceCheck result = check();
-    ASSERT_THAT(whatOf(result), ElementsAre("a word of the source is not in the pack"));
-    EXPECT_THAT(result.comparison.first[0].place, HasSubstr("irregular form 0 (key \"geese\")"));
-}
+INSTANTIATE_TEST_SUITE_P(Planted, WordNetPackFault, testing::ValuesIn(kFaults), faultName);
 
 }  // namespace

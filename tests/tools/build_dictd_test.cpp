@@ -129,6 +129,18 @@ const std::vector<Definition> kFreeDictDefinitions = {
     {"house", "house /ha\xCA\x8As/ <n>\nHaus\n"},
 };
 
+// The meanings of the two keys that drop the headword's punctuation, filed
+// under the headword or the key.
+const char* const kAboutFaceMeaning =
+    "about-face /\xC9\x90"
+    "b\xCB\x8C"
+    "a\xCA\x8At f\xCB\x88"
+    "e\xC9\xAAs/ <v>\r\n"
+    " kehrtmachen";
+const char* const kAdamsAppleMeaning =
+    "Adam's apple /\xCB\x88"
+    "ad\xC9\x99m/\r\nAdamsapfel";
+
 const std::vector<ExpectedWord> kFreeDictWordsAsKeys = {
     {"crept", "creep /k\xC9\xB9\xCB\x88i\xCB\x90p/ (crept /k/ <>) <v>\r\nkriechen"},
     {"ngo", "Non-Governmental Organization /n/ (NGO /\xC9\x99/)\r\nnichtstaatliche Organisation"},
@@ -149,15 +161,8 @@ TEST_F(ToolTest, FilesADictdEntryUnderItsHeadwordWhereTheKeyLacksItsPunctuation)
                                    "\"aboutface\" as \"about-face\"\n"));
     EXPECT_THAT(run.out, HasSubstr("skipped 0 headwords"));
     std::vector<ExpectedWord> words = kFreeDictWordsAsKeys;
-    words.push_back({"about-face",
-                     "about-face /\xC9\x90"
-                     "b\xCB\x8C"
-                     "a\xCA\x8At f\xCB\x88"
-                     "e\xC9\xAAs/ <v>\r\n"
-                     " kehrtmachen"});
-    words.push_back({"adam's apple",
-                     "Adam's apple /\xCB\x88"
-                     "ad\xC9\x99m/\r\nAdamsapfel"});
+    words.push_back({"about-face", kAboutFaceMeaning});
+    words.push_back({"adam's apple", kAdamsAppleMeaning});
     words.push_back(
         {"dollar sign", "dollar sign /d\xCB\x88\xC9\x92l\xC9\x99/ ($)\r\nDollar-Zeichen"});
     expectBuiltWords(folder_ / "words", words);
@@ -190,15 +195,8 @@ TEST_F(ToolTest, KeepsEveryKeyOfAnIndexThatKeepsPunctuation) {
         HasSubstr("filed every entry under its index key: the keys keep their punctuation"));
     EXPECT_THAT(run.out, HasSubstr("  1 is empty"));
     std::vector<ExpectedWord> words = kFreeDictWordsAsKeys;
-    words.push_back({"aboutface",
-                     "about-face /\xC9\x90"
-                     "b\xCB\x8C"
-                     "a\xCA\x8At f\xCB\x88"
-                     "e\xC9\xAAs/ <v>\r\n"
-                     " kehrtmachen"});
-    words.push_back({"adams apple",
-                     "Adam's apple /\xCB\x88"
-                     "ad\xC9\x99m/\r\nAdamsapfel"});
+    words.push_back({"aboutface", kAboutFaceMeaning});
+    words.push_back({"adams apple", kAdamsAppleMeaning});
     words.push_back({"co-opt", "co-opt\r\nkooptieren"});
     expectBuiltWords(folder_ / "words", words);
 }

@@ -80,14 +80,13 @@ TEST_P(ForeignLock, IsLeftAlone) {
     GetParam().make(folder_ / "words" / kLockFileName);
     if (testing::Test::IsSkipped()) return;
     writeBytes(folder_ / "new.tsv", "apple\ta new fruit\n");
-    const std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr(std::string(kLockFileName) +
+    EXPECT_TRUE(failedSaying(run, {std::string(kLockFileName) +
                                    ": is there, but it is no lock of a build of wordquill-words (" +
-                                   GetParam().why + "); it is left alone"));
-    EXPECT_EQ(listFolder(folder_), before);
+                                   GetParam().why + "); it is left alone"}));
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 const ForeignLockCase kForeignLocks[] = {

@@ -59,24 +59,6 @@ TEST_F(BuildTsv, WritesEveryWordFindableWithItsMeaning) {
                       {"cNo.", "language"}});
 }
 
-TEST_F(BuildTsv, KeepsTheBytesWithCodePageUtf8) {
-    writeBytes(folder_ / "list.tsv", "caf\xC3\xA9\tcoffee \xE2\x82\xAC\nbad\t\xFF byte\n");
-    ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
-                           (folder_ / "words").string(), "--codepage", "utf-8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    expectBuiltWords(folder_ / "words",
-                     {{"caf\xC3\xA9", "coffee \xE2\x82\xAC"}, {"bad", "\xFF byte"}});
-}
-
-TEST_F(BuildTsv, ConvertsIntoTheCodePageAsked) {
-    writeBytes(folder_ / "list.tsv", "\xD0\xB6\xD0\xB0\tcyrillic\nzhe\t\xD0\x96\n");
-    ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
-                           (folder_ / "words").string(), "--codepage=1251"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("skipped 1 headwords"));
-    expectBuiltWords(folder_ / "words", {{"zhe", "\xC6"}});
-}
-
 // text n times over.
 std::string repeated(const std::string& text, std::size_t n) {
     std::string out;
@@ -92,6 +74,7 @@ struct FaithfulCase {
     const char* codePage;
     std::vector<ExpectedWord> words;
     std::vector<std::string> report;
+    bool pageJoined = false;  // given as --codepage=PAGE
 };
 
 // gtest names a failing case by its name rather than by its bytes.
@@ -104,14 +87,31 @@ class BuildTsvFaithfully : public ToolTest, public testing::WithParamInterface<F
 TEST_P(BuildTsvFaithfully, WritesWhatTheSourceSays) {
     const FaithfulCase& c = GetParam();
     writeBytes(folder_ / "list.tsv", c.tsv);
-    ToolRun run = runTool({"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
-                           (folder_ / "words").string(), "--codepage", c.codePage});
+    std::vector<std::string> args = {"build", "--tsv", (folder_ / "list.tsv").string(), "--out",
+                                     (folder_ / "words").string()};
+    if (c.pageJoined) {
+        args.push_back(std::string("--codepage=") + c.codePage);
+    } else {
+        args.insert(args.end(), {"--codepage", c.codePage});
+    }
+    ToolRun run = runTool(args);
     ASSERT_EQ(run.status, 0) << run.err;
     for (const std::string& line : c.report) EXPECT_THAT(run.out, HasSubstr(line));
     expectBuiltWords(folder_ / "words", c.words);
 }
 
 const FaithfulCase kFaithfulCases[] = {
+    {"KeepsTheBytesWithCodePageUtf8",
+     "caf\xC3\xA9\tcoffee \xE2\x82\xAC\nbad\t\xFF byte\n",
+     "utf-8",
+     {{"caf\xC3\xA9", "coffee \xE2\x82\xAC"}, {"bad", "\xFF byte"}},
+     {}},
+    {"ConvertsIntoTheCodePageAsked",
+     "\xD0\xB6\xD0\xB0\tcyrillic\nzhe\t\xD0\x96\n",
+     "1251",
+     {{"zhe", "\xC6"}},
+     {"skipped 1 headwords"},
+     true},
     // A line the meaning box would be slow to wrap is broken after a space,
     // by its bytes as written: 260 "\xC3\xA9" are 520 bytes in UTF-8, 260 in 1252.
     {"ALongLineBrokenAfterASpace",

@@ -107,33 +107,49 @@ TEST(CodePage, ConvertsUtf8AndCountsWhatItCannot) {
     }
 }
 
-TEST(CodePage, HoldsWholeOnlyWhatNeedsNoFallback) {
+// Whether a code page holds a text whole: each character as one of its own,
+// with no fallback, and nothing counted while it looks.
+struct WholeCase {
+    const char* name;
+    unsigned codePage;
+    std::string utf8;
+    bool whole;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HoldsWhole : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(HoldsWhole, OnlyWhatNeedsNoFallbackOrIsWrittenOneWayOrAsAnEquivalent) {
+    const WholeCase& c = GetParam();
     Conversion conversion;
-    ASSERT_TRUE(openConversion(CodePage{1252, false}, conversion));
-    EXPECT_TRUE(holdsWhole(conversion, "haus"));
-    EXPECT_TRUE(holdsWhole(conversion, "\xC3\xA9t\xC3\xA9"));
-    EXPECT_FALSE(holdsWhole(conversion, "w\xC9\x94\xCB\x90t"));  // open o
-    EXPECT_FALSE(holdsWhole(conversion, "\xC5\x82"));            // l with stroke: only a fallback
-    EXPECT_FALSE(holdsWhole(conversion, "\xFF"));
-    EXPECT_TRUE(holdsWhole(conversion, "e\xCC\x81t\xC3\xA9"));  // composed
-    EXPECT_FALSE(holdsWhole(conversion, "H\xE2\x82\x82O"));     // only a compatibility form
-    EXPECT_FALSE(holdsWhole(conversion, "x\xCC\x81"));          // a mark left out
+    ASSERT_TRUE(openConversion(CodePage{c.codePage, false}, conversion));
+    EXPECT_EQ(holdsWhole(conversion, c.utf8), c.whole);
     EXPECT_EQ(conversion.baseLetters + conversion.unmappable + conversion.invalidUtf8 +
                   conversion.compatibilityForms + conversion.marksDropped,
               0u);
 }
 
-TEST(CodePage, HoldsWholeWhatItWritesOneWayOrAsAnEquivalent) {
-    Conversion romanian;
-    ASSERT_TRUE(openConversion(CodePage{1250, false}, romanian));
-    EXPECT_TRUE(holdsWhole(romanian, "\xC8\x99"));
-    Conversion vietnamese;
-    ASSERT_TRUE(openConversion(CodePage{1258, false}, vietnamese));
-    EXPECT_TRUE(holdsWhole(vietnamese, "\xE1\xBA\xA7"));
-    Conversion bulgarian;
-    ASSERT_TRUE(openConversion(CodePage{1251, false}, bulgarian));
-    EXPECT_FALSE(holdsWhole(bulgarian, "\xD1\x8A\xCC\x81"));
-}
+const WholeCase kWholeCases[] = {
+    {"Ascii", 1252, "haus", true},
+    {"LettersOfThePage", 1252, "\xC3\xA9t\xC3\xA9", true},
+    {"OpenO", 1252, "w\xC9\x94\xCB\x90t", false},
+    {"LWithStrokeOnlyAFallback", 1252, "\xC5\x82", false},
+    {"NoUtf8", 1252, "\xFF", false},
+    {"Composed", 1252, "e\xCC\x81t\xC3\xA9", true},
+    {"OnlyACompatibilityForm", 1252, "H\xE2\x82\x82O", false},
+    {"AMarkLeftOut", 1252, "x\xCC\x81", false},
+    {"WrittenOneWay", 1250, "\xC8\x99", true},
+    {"AnEquivalent", 1258, "\xE1\xBA\xA7", true},
+    {"AMarkThePageCannotHold", 1251, "\xD1\x8A\xCC\x81", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, HoldsWhole, testing::ValuesIn(kWholeCases),
+                         [](const testing::TestParamInfo<WholeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CodePage, Utf8KeepsEveryByte) {
     Conversion conversion;

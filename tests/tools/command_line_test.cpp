@@ -18,6 +18,11 @@ struct CommandCase {
     std::string message;  // on standard output for status 0, else on standard error
 };
 
+// What --codepage says of a value it does not take, before the value.
+constexpr const char* kCodePagesTaken =
+    "--codepage takes 874, 932, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258 or utf-8, "
+    "not ";
+
 void PrintTo(const CommandCase& c, std::ostream* out) {
     *out << c.name;
 }
@@ -28,6 +33,7 @@ TEST_P(CommandLine, ExitsWithStatusAndMessage) {
     const CommandCase& c = GetParam();
     writeBytes(folder_ / "ok.tsv", "word\tmeaning\n");
     writeBytes(folder_ / "bad.tsv", "word\tmeaning\nno tab here\n");
+    const FolderBefore before = folderBefore(folder_);
     std::vector<std::string> args;
     for (std::string arg : c.args) {
         std::size_t at = arg.find("{dir}");
@@ -41,6 +47,7 @@ TEST_P(CommandLine, ExitsWithStatusAndMessage) {
     // A failed build leaves nothing behind.
     if (c.status != 0) {
         EXPECT_FALSE(fs::exists(folder_ / "out"));
+        EXPECT_TRUE(isAsItWas(before));
     }
 }
 
@@ -68,13 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BadCodePage",
                     {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "latin1"},
                     2,
-                    "--codepage takes 874, 932, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
-                    "1258 or utf-8, not 'latin1'"},
+                    kCodePagesTaken + std::string("'latin1'")},
         CommandCase{"UnknownCodePage",
                     {"build", "--tsv", "{dir}/ok.tsv", "--out", kOut, "--codepage", "437"},
                     2,
-                    "--codepage takes 874, 932, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
-                    "1258 or utf-8, not '437'"},
+                    kCodePagesTaken + std::string("'437'")},
         CommandCase{"MissingSource",
                     {"build", "--tsv", "{dir}/none.tsv", "--out", kOut},
                     1,

@@ -13,21 +13,6 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// A message is one line of text that a terminal shows as it is.
-bool isOnePrintableLine(const std::string& text) {
-    return !text.empty() && text.back() == '\n' &&
-           std::none_of(text.begin(), text.end() - 1,
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
-
-void expectFailure(const HostileSource& source, const ToolRun& run) {
-    EXPECT_EQ(run.status, source.status) << run.out;
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, StartsWith("wordquill-words build: "));
-    EXPECT_TRUE(isOnePrintableLine(run.err)) << testing::PrintToString(run.err);
-    for (const std::string& words : source.expected) EXPECT_THAT(run.err, HasSubstr(words));
-}
-
 void expectBuild(const HostileSource& source, const ToolRun& run, const fs::path& out) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -67,21 +52,21 @@ void expectSoundBuild(const HostileSource& source, const fs::path& folder, const
         writeKnownWords(out);
         writeBytes(parent / "my list.tsv", "quire\ttwenty-four sheets\n");
     }
-    const std::map<std::string, std::string> before = listFolder(parent);
+    const FolderBefore before = folderBefore(parent);
     args.push_back("--out");
     args.push_back(out);
 
     const ToolRun result = source.run != nullptr ? source.run(args, folder) : run(args);
 
-    std::map<std::string, std::string> after = listFolder(parent);
     if (source.status != 0) {
-        expectFailure(source, result);
-        EXPECT_TRUE(after == before) << "before:\n"
-                                     << describeListing(before) << "after:\n"
-                                     << describeListing(after);
+        // A message is one line of text that a terminal shows as it is.
+        EXPECT_TRUE(failedSaying(result, source.expected, source.status));
+        EXPECT_THAT(result.err, StartsWith("wordquill-words build: "));
+        EXPECT_TRUE(isAsItWas(before));
         return;
     }
+    std::map<std::string, std::string> after = listFolder(parent);
     expectBuild(source, result, out);
     for (const char* kept : {"my list.tsv", "words/my notes.txt", "words/old", "words/old/z.txt"})
-        EXPECT_EQ(after[kept], before.at(kept)) << kept;
+        EXPECT_EQ(after[kept], before.listing.at(kept)) << kept;
 }

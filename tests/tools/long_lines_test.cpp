@@ -18,7 +18,7 @@ std::string run(std::size_t n, char c = 'x') {
 }
 
 struct LongLineCase {
-    const char* name;
+    std::string name;
     std::string text;
     std::string expected;
     std::size_t breaks;
@@ -28,7 +28,7 @@ struct LongLineCase {
 // break one byte off shows.
 TEST(LongLines, BreakAfterASpaceWithinTheBound) {
     const std::string half = run(255);  // a piece of half the bound, with its space
-    const LongLineCase cases[] = {
+    std::vector<LongLineCase> cases = {
         {"short", "a b c", "a b c", 0},
         {"the bound itself", run(300) + " " + run(211), run(300) + " " + run(211), 0},
         {"one byte over: after its last space", run(300) + " " + run(212),
@@ -40,14 +40,6 @@ TEST(LongLines, BreakAfterASpaceWithinTheBound) {
         {"a clause's end in the second half before a later space",
          run(300) + ". " + run(100) + " " + run(200),
          run(300) + ". \r\n" + run(100) + " " + run(200), 1},
-        {"a clause's end by '!'", run(300) + "! " + run(100) + " " + run(200),
-         run(300) + "! \r\n" + run(100) + " " + run(200), 1},
-        {"a clause's end by '?'", run(300) + "? " + run(100) + " " + run(200),
-         run(300) + "? \r\n" + run(100) + " " + run(200), 1},
-        {"a clause's end by ';'", run(300) + "; " + run(100) + " " + run(200),
-         run(300) + "; \r\n" + run(100) + " " + run(200), 1},
-        {"a clause's end by ':'", run(300) + ": " + run(100) + " " + run(200),
-         run(300) + ": \r\n" + run(100) + " " + run(200), 1},
         {"a comma ends no clause", run(300) + ", " + run(100) + " " + run(200),
          run(300) + ", " + run(100) + " \r\n" + run(200), 1},
         {"a clause's end in the first half does not count",
@@ -78,6 +70,12 @@ TEST(LongLines, BreakAfterASpaceWithinTheBound) {
         {"three pieces", run(500) + " " + run(500) + " " + run(500),
          run(500) + " \r\n" + run(500) + " \r\n" + run(500), 2},
     };
+    // Each other mark that ends a clause, as '.' does.
+    for (const char* mark : {"!", "?", ";", ":"}) {
+        cases.push_back({std::string("a clause's end by '") + mark + "'",
+                         run(300) + mark + " " + run(100) + " " + run(200),
+                         run(300) + mark + " \r\n" + run(100) + " " + run(200), 1});
+    }
     for (const LongLineCase& c : cases) {
         std::string text = c.text;
         EXPECT_EQ(breakLongLines(text), c.breaks) << c.name;

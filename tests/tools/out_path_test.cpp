@@ -92,12 +92,11 @@ TEST_F(OutPath, ALinkOfADeviceNameIsRefused) {
 
 TEST_F(OutPath, AFileOnTheWayIsRefused) {
     writeBytes(folder_ / "notes", "a file");
-    std::map<std::string, std::string> before = listFolder(folder_);
+    FolderBefore before = folderBefore(folder_);
     ToolRun run = buildList(folder_, (folder_ / "notes" / "words").string());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("notes: is a file, not a folder"));
-    before["new.tsv"] = readBytes(folder_ / "new.tsv");
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(failedSaying(run, {"notes: is a file, not a folder"}));
+    before.listing["new.tsv"] = readBytes(folder_ / "new.tsv");
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 // --out names, each a name Windows keeps for a device in the last part of
@@ -121,16 +120,15 @@ TEST_P(DeviceName, IsRefusedAndNothingIsMadeOrElseBuilds) {
     const fs::path out = folder_ / fs::u8path(c.out);
     // In UTF-8, as the tool holds its arguments (on Windows taken from the
     // command line in UTF-16): "lpt³" is a device, "com¹x" is not.
+    const FolderBefore before = folderBefore(folder_);  // the list alone
     const fs::path current = fs::current_path();
     if (c.relative) fs::current_path(folder_);
     ToolRun run = runTool({"build", "--tsv", (folder_ / "new.tsv").u8string(), "--out",
                            c.relative ? fs::u8path(c.out).u8string() : out.u8string()});
     fs::current_path(current);
     if (c.device) {
-        EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.err, HasSubstr("is a name Windows keeps for a device"));
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_EQ(listFolder(folder_).size(), 1u);  // the list alone
+        EXPECT_TRUE(failedSaying(run, {"is a name Windows keeps for a device"}));
+        EXPECT_TRUE(isAsItWas(before));
     } else {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(listFolder(out).size(), 26u);

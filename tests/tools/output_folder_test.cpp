@@ -83,14 +83,12 @@ TEST_P(FailedBuild, LeavesTheWordsFolderAsItWas) {
     std::vector<std::string> args = c.source(folder_);
     args.insert(args.begin(), "build");
     args.insert(args.end(), {"--out", (folder_ / "words").string()});
-    std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
 
     ToolRun run = runTool(args);
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_THAT(run.err, HasSubstr(std::string(c.folderInWords) + ": is a folder"));
-    EXPECT_THAT(run.err, HasSubstr("is left as it was"));
     // Every file in the words folder as it was, and nothing new beside it.
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(failedLeavingAsItWas(run, folder_ / "words",
+                                     {std::string(c.folderInWords) + ": is a folder"}, before));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,12 +165,11 @@ TEST_F(OutputFolder, ABuildCreatesANestedFolderThatIsNotThere) {
 TEST_F(OutputFolder, AnOutThatIsAFileIsLeftAsItWas) {
     writeBytes(folder_ / "new.tsv", "apple\tfruit\n");
     writeBytes(folder_ / "words", "a file, not a folder");
-    std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     ToolRun run = runTool(
         {"build", "--tsv", (folder_ / "new.tsv").string(), "--out", (folder_ / "words").string()});
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_THAT(run.err, HasSubstr("words: is a file, not a folder; it is left as it was"));
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(failedSaying(run, {"words: is a file, not a folder; it is left as it was"}));
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 #ifndef _WIN32
@@ -216,16 +213,14 @@ TEST_F(OutputFolder, ABuildNeverWritesOverItsSource) {
     writeBytes(words / "a.txt", "apple\ta list the user keeps as a.txt\n");
     fs::remove(words / "q.txt");
     fs::create_hard_link(folder_ / "old.tsv", words / "q.txt");
-    std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     for (const fs::path& list : {words / "a.txt", folder_ / "old.tsv"}) {
         ToolRun run = runTool({"build", "--tsv", list.string(), "--out", words.string()});
-        EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_THAT(run.err,
-                    HasSubstr(list.string() + ": is a file of the source and also the file "));
-        EXPECT_THAT(run.err, HasSubstr("; a build does not give one file two roles: build into "
-                                       "another folder; "));
-        EXPECT_THAT(run.err, HasSubstr("is left as it was"));
-        EXPECT_EQ(listFolder(folder_), before);
+        EXPECT_TRUE(failedLeavingAsItWas(
+            run, words,
+            {list.string() + ": is a file of the source and also the file ",
+             "; a build does not give one file two roles: build into another folder; "},
+            before));
     }
 
     fs::rename(words / "a.txt", words / "list.tsv");
@@ -254,12 +249,12 @@ TEST_F(OutputFolder, AWriteThatFailsHalfWayLeavesNoTrace) {
 
     // Into a folder that is there.
     makeOldWords(folder_);
-    std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     error.clear();
     EXPECT_FALSE(writeAsABuild(letters, extras, folder_ / "words", error));
     EXPECT_THAT(error, HasSubstr("INFO.txt: cannot be written"));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 // A file a build writes is one it makes: a name that is there, a file or a
@@ -271,14 +266,14 @@ TEST_F(OutputFolder, AFileIsWrittenOnlyWhereNothingIsThere) {
     std::error_code code;
     fs::create_symlink("elsewhere/b.txt", folder_ / "b.txt", code);
     fs::create_symlink("elsewhere/c.txt", folder_ / "c.txt", code);
-    const std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         if (!fs::exists(fs::symlink_status(folder_ / name))) continue;  // no links here
         std::string error;
         EXPECT_FALSE(writeNewFile(folder_ / name, "written", error)) << name;
         EXPECT_THAT(error, HasSubstr(std::string(name) + ": cannot be written: "));
     }
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(isAsItWas(before));
     EXPECT_FALSE(fs::exists(folder_ / "elsewhere" / "c.txt"));
     std::string error;
     ASSERT_TRUE(writeNewFile(folder_ / "d.txt", "written", error)) << error;
@@ -291,19 +286,19 @@ TEST_F(OutputFolder, WritesNoFileOfANameOtherThanItsOwn) {
     WordStore letters;
     letters[0] = {{"apple", "fruit"}};
     makeOldWords(folder_);
-    const std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     for (const char* name : {"notes.txt", "../x.txt", "old/z.txt", "A.TXT", "aa.txt"}) {
         std::string error;
         EXPECT_FALSE(writeAsABuild(letters, {{name, "text"}}, folder_ / "words", error));
         EXPECT_THAT(error, HasSubstr(": is not a word file or a notice, the files a build writes"));
         EXPECT_THAT(error, HasSubstr("is left as it was"));
-        EXPECT_EQ(listFolder(folder_), before);
+        EXPECT_TRUE(isAsItWas(before));
     }
     // Into a folder that is not there: it is not made.
     std::string error;
     EXPECT_FALSE(writeAsABuild(letters, {{"my notes.txt", "text"}}, folder_ / "to", error));
     EXPECT_THAT(error, HasSubstr(": is not a word file or a notice, the files a build writes"));
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 #ifdef __linux__
@@ -368,9 +363,9 @@ TEST_F(OutputFolder, AFolderMadeInTheWayWhileTheBuildWritesIsFoundBeforeTheMove)
     makeOldWords(folder_);
     writeNewDictd(folder_);
     // As the user leaves the words folder, by the end.
-    std::map<std::string, std::string> before = listFolder(folder_ / "words");
-    before["m.txt"] = "<folder>";
-    before["m.txt/inside.txt"] = "put here meanwhile";
+    FolderBefore before = folderBefore(folder_ / "words");
+    before.listing["m.txt"] = "<folder>";
+    before.listing["m.txt/inside.txt"] = "put here meanwhile";
     ToolProcess build;
     ASSERT_TRUE(startTool(build,
                           {"build", "--dictd", (folder_ / "new.index").string(), "--out",
@@ -379,11 +374,9 @@ TEST_F(OutputFolder, AFolderMadeInTheWayWhileTheBuildWritesIsFoundBeforeTheMove)
     fs::remove(folder_ / "words" / "m.txt");
     writeBytes(folder_ / "words" / "m.txt" / "inside.txt", "put here meanwhile");
     resumeTool(build);
-    ToolRun run = waitForTool(build);
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_THAT(run.err, HasSubstr("m.txt: is a folder, where the file m.txt is to be written"));
-    EXPECT_THAT(run.err, HasSubstr("is left as it was"));
-    EXPECT_EQ(listFolder(folder_ / "words"), before);
+    EXPECT_TRUE(failedLeavingAsItWas(waitForTool(build), folder_ / "words",
+                                     {"m.txt: is a folder, where the file m.txt is to be written"},
+                                     before));
 }
 
 // The words a replacing build writes: a few, and 24 empty word files.
@@ -442,7 +435,7 @@ class FailedMove : public ToolTest, public testing::WithParamInterface<FailedMov
 TEST_P(FailedMove, LeavesTheFolderAsItWas) {
     const FailedMoveCase& c = GetParam();
     for (const auto& [name, bytes] : c.files) writeBytes(folder_ / name, bytes);
-    std::map<std::string, std::string> before = listFolder(folder_);
+    const FolderBefore before = folderBefore(folder_);
     if (c.goneWhileMoving != nullptr) {
         fileGoneWhileMoving = workFolderIn(folder_ / "to").fresh / c.goneWhileMoving;
         setPause(removeWhileMoving);
@@ -451,7 +444,7 @@ TEST_P(FailedMove, LeavesTheFolderAsItWas) {
     EXPECT_FALSE(writeAsABuild(replacingWords(), {}, folder_ / "to", error));
     EXPECT_THAT(error, HasSubstr(c.error));
     EXPECT_THAT(error, HasSubstr("is left as it was"));
-    EXPECT_EQ(listFolder(folder_), before);
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 const FailedMoveCase kFailedMoves[] = {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -53,12 +54,7 @@ class BuildWords : public ToolTest {
     }
 
     // Everything but the scratch files of the runs.
-    std::map<std::string, std::string> listing() const {
-        std::map<std::string, std::string> files = listFolder(folder_);
-        for (auto file = files.begin(); file != files.end();)
-            file = file->first.compare(0, 4, "runs") == 0 ? files.erase(file) : std::next(file);
-        return files;
-    }
+    FolderBefore asItIs() const { return folderBefore(folder_, {"runs"}); }
 
     std::string out_;
 };
@@ -93,29 +89,24 @@ using StoppedBuildTest = BuildWords;
 TEST_P(StoppedBuild, LeavesTheFolderAsItWasAndNothingOfItsOwn) {
     const auto& [stop, point] = GetParam();
     ASSERT_NO_FATAL_FAILURE(buildOld());
-    const std::map<std::string, std::string> before = listing();
+    const FolderBefore before = asItIs();
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", point));
     stopTool(build, stop);
     ToolRun run = waitForTool(build);
-    EXPECT_EQ(run.status, stop.status) << run.err;
+    EXPECT_TRUE(failedLeavingAsItWas(run, out_, {}, before, stop.status));
     EXPECT_THAT(run.err, StartsWith("wordquill-words build: stopped; "));
-    EXPECT_THAT(run.err, HasSubstr("words is left as it was"));
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(listing(), before);
 }
 
 TEST_P(StoppedBuild, IntoAFolderThatWasNotThereLeavesNone) {
     const auto& [stop, point] = GetParam();
     out_ = (folder_ / "one" / "two" / "words").string();
-    const std::map<std::string, std::string> before = listing();
+    const FolderBefore before = asItIs();
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", point));
     stopTool(build, stop);
-    ToolRun run = waitForTool(build);
-    EXPECT_EQ(run.status, stop.status) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("words was not created"));
-    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(failedSaying(waitForTool(build), {"words was not created"}, stop.status));
+    EXPECT_TRUE(isAsItWas(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(StopsAndPoints, StoppedBuild,
@@ -136,15 +127,12 @@ class LastMoveStop : public BuildWords, public testing::WithParamInterface<Stop>
 TEST_P(LastMoveStop, AsTheLastFileIsMovedInUndoesTheSwap) {
     const Stop& stop = GetParam();
     ASSERT_NO_FATAL_FAILURE(buildOld());
-    const std::map<std::string, std::string> before = listing();
+    const FolderBefore before = asItIs();
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "swapped"));
     stopTool(build, stop);
     resumeTool(build);
-    ToolRun run = waitForTool(build);
-    EXPECT_EQ(run.status, stop.status) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("stopped; "));
-    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(failedLeavingAsItWas(waitForTool(build), out_, {"stopped; "}, before, stop.status));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, LastMoveStop, testing::ValuesIn(stopsOfThisSystem()),
@@ -240,8 +228,8 @@ TEST_F(KilledBuild, WhileWritingLeavesWhatTheNextBuildRemoves) {
     ToolRun run = runTool(newBuild());
     ASSERT_EQ(run.status, 0) << run.err;
     expectBuiltWords(out_, {{"apple", "a new fruit"}, {"zoo", "new animals"}});
-    EXPECT_EQ(listFolder(out_).size(), 27u);  // the word files and the notes
-    EXPECT_EQ(listing().size(), 3u + 27u);    // the lists, the words folder and its files
+    EXPECT_EQ(listFolder(out_).size(), 27u);       // the word files and the notes
+    EXPECT_EQ(asItIs().listing.size(), 3u + 27u);  // the lists, the words folder and its files
 }
 
 // Killed with half its files moved in: the next build puts the old ones
@@ -249,21 +237,20 @@ TEST_F(KilledBuild, WhileWritingLeavesWhatTheNextBuildRemoves) {
 // other.
 TEST_F(KilledBuild, MidSwapIsUndoneByTheNextBuild) {
     ASSERT_NO_FATAL_FAILURE(buildOld());
-    const std::map<std::string, std::string> before = listing();
+    FolderBefore before = asItIs();
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "moving"));
     stopTool(build, kKill);
     EXPECT_EQ(waitForTool(build).status, kKill.status);
-    EXPECT_NE(readBytes(folder_ / "words" / "a.txt"), before.at("words/a.txt"));
-    EXPECT_EQ(readBytes(folder_ / "words" / "z.txt"), before.at("words/z.txt"));
+    EXPECT_NE(readBytes(folder_ / "words" / "a.txt"), before.listing.at("words/a.txt"));
+    EXPECT_EQ(readBytes(folder_ / "words" / "z.txt"), before.listing.at("words/z.txt"));
 
     // A build that then fails leaves the old words whole.
     writeBytes(folder_ / "bad.tsv", "apple a fruit\n");
+    before.leftOut.push_back("bad.tsv");
     ToolRun failed = runTool({"build", "--tsv", (folder_ / "bad.tsv").string(), "--out", out_});
     EXPECT_EQ(failed.status, 1);
-    std::map<std::string, std::string> after = listing();
-    after.erase("bad.tsv");
-    EXPECT_EQ(after, before);
+    EXPECT_TRUE(isAsItWas(before));
 
     // And one that is killed so and then built again is the new words whole.
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "moving"));
@@ -296,6 +283,25 @@ void writeMarkedWorkFolder(const fs::path& work, const std::string& moves) {
     writeBytes(work / "moves", std::string("wordquill-words moves\0", 22) + moves);
 }
 
+// Builds the old words, writes a file of the user's beside the words folder,
+// makes what stands in the build's own folder and builds the new words with
+// run: the build refuses it with one line saying why, and leaves the folder
+// and everything around it as they were.
+class ForeignBuildFolder : public BuildWords {
+  protected:
+    void expectRefused(const std::function<void(const fs::path& work)>& make,
+                       const std::function<ToolRun(const std::vector<std::string>&)>& run,
+                       const char* why) {
+        ASSERT_NO_FATAL_FAILURE(buildOld());
+        writeBytes(folder_ / "elsewhere" / "precious.txt", "the user's, beside the words folder");
+        make(folder_ / "words" / ".wordquill-build");
+        if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure()) return;
+        const FolderBefore before = asItIs();
+        EXPECT_TRUE(failedSaying(run(newBuild()), {kRefused + std::string(why), kLeftAlone}));
+        EXPECT_TRUE(isAsItWas(before));
+    }
+};
+
 // The list of a build of an earlier kind, which named a source and a
 // destination for each move, paths inside the words folder; a file beside
 // the words folder that such a list could reach.
@@ -314,22 +320,18 @@ void PrintTo(const LeftMoveListCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class LeftMoveList : public BuildWords, public testing::WithParamInterface<LeftMoveListCase> {};
+class LeftMoveList : public ForeignBuildFolder,
+                     public testing::WithParamInterface<LeftMoveListCase> {};
 
 TEST_P(LeftMoveList, ThatNoBuildWroteMovesNothing) {
-    ASSERT_NO_FATAL_FAILURE(buildOld());
-    const fs::path work = folder_ / "words" / ".wordquill-build";
-    writeMarkedWorkFolder(work, GetParam().moves(folder_));
-    writeBytes(folder_ / "elsewhere" / "precious.txt", "the user's, beside the words folder");
+    expectRefused(
+        [&](const fs::path& work) {
+            writeMarkedWorkFolder(work, GetParam().moves(folder_));
 #ifndef _WIN32
-    fs::create_directory_symlink("../elsewhere", folder_ / "words" / "link");
+            fs::create_directory_symlink("../elsewhere", folder_ / "words" / "link");
 #endif
-    const std::map<std::string, std::string> before = listing();
-    ToolRun run = runTool(newBuild());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr(kRefused + std::string(GetParam().why)));
-    EXPECT_THAT(run.err, HasSubstr(kLeftAlone));
-    EXPECT_EQ(listing(), before);
+        },
+        runTool, GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -391,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 // file is moved, and the next build clears what it left and builds whole.
 TEST_F(KilledBuild, WhileWritingItsListOfMovesLeavesWhatTheNextBuildClears) {
     ASSERT_NO_FATAL_FAILURE(buildOld());
-    const std::map<std::string, std::string> before = listing();
+    const std::map<std::string, std::string> before = asItIs().listing;
     ToolProcess build;
     ASSERT_TRUE(startTool(build, newBuild(), folder_ / "runs", "listing"));
     stopTool(build, kKill);
@@ -399,7 +401,7 @@ TEST_F(KilledBuild, WhileWritingItsListOfMovesLeavesWhatTheNextBuildClears) {
     const fs::path work = folder_ / "words" / ".wordquill-build";
     EXPECT_TRUE(fs::exists(work / "moves.part"));
     EXPECT_FALSE(fs::exists(work / "moves"));
-    std::map<std::string, std::string> after = listing();
+    std::map<std::string, std::string> after = asItIs().listing;
     for (auto file = after.begin(); file != after.end();)
         file = file->first.find(".wordquill-") != std::string::npos ? after.erase(file)
                                                                     : std::next(file);
@@ -451,22 +453,20 @@ void PrintTo(const OddWorkFolderCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OddWorkFolder : public BuildWords, public testing::WithParamInterface<OddWorkFolderCase> {};
+class OddWorkFolder : public ForeignBuildFolder,
+                      public testing::WithParamInterface<OddWorkFolderCase> {};
 
 TEST_P(OddWorkFolder, IsLeftAloneAndTheBuildFailsAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(buildOld());
-    const fs::path work = folder_ / "words" / ".wordquill-build";
-    writeBytes(folder_ / "elsewhere" / "a.txt", "the user's a.txt, beside the words folder");
-    writeBytes(folder_ / "elsewhere" / "precious.txt", "the user's, beside the words folder");
-    GetParam().make(folder_, work);
-    if (testing::Test::IsSkipped()) return;
-    const std::map<std::string, std::string> before = listing();
-    ToolRun run = runToolProcess(newBuild(), folder_ / "runs");
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_THAT(run.err, HasSubstr(kRefused + std::string(GetParam().why)));
-    EXPECT_THAT(run.err, HasSubstr(kLeftAlone));
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(listing(), before);
+    expectRefused(
+        [&](const fs::path& work) {
+            writeBytes(folder_ / "elsewhere" / "a.txt",
+                       "the user's a.txt, beside the words folder");
+            GetParam().make(folder_, work);
+        },
+        [&](const std::vector<std::string>& args) {
+            return runToolProcess(args, folder_ / "runs");
+        },
+        GetParam().why);
 }
 
 // A link where the build's folder or one of its own is, or GTEST_SKIP when
@@ -607,12 +607,11 @@ TEST_P(ForeignWorkFolder, IsLeftAloneUntilItIsEmpty) {
     ASSERT_NO_FATAL_FAILURE(buildOld());
     const fs::path work = folder_ / "words" / ".wordquill-build";
     for (const auto& [name, bytes] : GetParam().files) writeBytes(work / name, bytes);
-    const std::map<std::string, std::string> before = listing();
+    const FolderBefore before = asItIs();
     ToolRun run = runTool(newBuild());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr(".wordquill-build: is there, but not as a folder of a build of "
-                                   "wordquill-words (it has no mark of one); it is left alone"));
-    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(failedSaying(run, {".wordquill-build: is there, but not as a folder of a build of "
+                                   "wordquill-words (it has no mark of one); it is left alone"}));
+    EXPECT_TRUE(isAsItWas(before));
 
     for (const fs::directory_entry& entry : fs::directory_iterator(work)) fs::remove_all(entry);
     run = runTool(newBuild());

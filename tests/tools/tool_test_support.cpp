@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "commands/words_tool.h"
@@ -9,6 +10,7 @@
 #include "lookup/typed_lookup.h"
 #include "store/import_words.h"
 #include "tests/support/own_folder.h"
+#include "text/path_text.h"
 
 namespace fs = std::filesystem;
 
@@ -50,11 +52,80 @@ std::map<std::string, std::string> listFolder(const fs::path& dir) {
     return entries;
 }
 
-std::string describeListing(const std::map<std::string, std::string>& listing) {
-    std::string text;
-    for (const auto& [name, bytes] : listing)
-        text += name + " (" + std::to_string(bytes.size()) + " bytes)\n";
-    return text;
+namespace {
+
+std::map<std::string, std::string> heldListing(const fs::path& dir,
+                                               const std::vector<std::string>& leftOut) {
+    std::map<std::string, std::string> listing = listFolder(dir);
+    for (auto entry = listing.begin(); entry != listing.end();) {
+        bool left = std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& name) {
+            return entry->first.compare(0, name.size(), name) == 0;
+        });
+        entry = left ? listing.erase(entry) : std::next(entry);
+    }
+    return listing;
+}
+
+}  // namespace
+
+FolderBefore folderBefore(const fs::path& dir, const std::vector<std::string>& leftOut) {
+    return {dir, leftOut, heldListing(dir, leftOut)};
+}
+
+testing::AssertionResult isAsItWas(const FolderBefore& before) {
+    const std::map<std::string, std::string> now = heldListing(before.dir, before.leftOut);
+    std::string changes;
+    for (const auto& [name, bytes] : now) {
+        auto was = before.listing.find(name);
+        if (was == before.listing.end()) {
+            changes += "  added: " + name + "\n";
+        } else if (was->second != bytes) {
+            changes += "  changed: " + name + "\n";
+        }
+    }
+    for (const auto& [name, bytes] : before.listing) {
+        if (now.count(name) == 0) changes += "  removed: " + name + "\n";
+    }
+    if (changes.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << before.dir << " is not as it was:\n" << changes;
+}
+
+testing::AssertionResult failedSaying(const ToolRun& run, const std::vector<std::string>& says,
+                                      int status) {
+    testing::AssertionResult result = testing::AssertionFailure();
+    if (run.status != status) return result << "exit status " << run.status << ", not " << status;
+    if (!run.out.empty()) return result << "it wrote on its output: " << run.out;
+    bool printable = std::none_of(run.err.begin(), run.err.end(), [](char c) {
+        return c != '\n' && static_cast<unsigned char>(c) < 0x20;
+    });
+    if (run.err.empty() || run.err.back() != '\n' ||
+        std::count(run.err.begin(), run.err.end(), '\n') != 1 || !printable)
+        return result << "its message is not one printable line: "
+                      << testing::PrintToString(run.err);
+    for (const std::string& words : says) {
+        if (run.err.find(words) == std::string::npos)
+            return result << "its message lacks \"" << words << "\": " << run.err;
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult failedLeavingAsItWas(const ToolRun& run, const fs::path& out,
+                                              const std::vector<std::string>& says,
+                                              const FolderBefore& before, int status) {
+    testing::AssertionResult failed = failedSaying(run, says, status);
+    if (!failed) return failed;
+    // "words/" names the folder "words" as "words" does.
+    fs::path folder = out;
+    if (!folder.has_filename()) folder = folder.parent_path();
+    const std::string ending = pathText(folder.filename()) + " is left as it was\n";
+    const std::size_t at = run.err.size() - std::min(run.err.size(), ending.size());
+    const bool named =
+        run.err.compare(at, std::string::npos, ending) == 0 && at > 0 &&
+        (run.err[at - 1] == ' ' || run.err[at - 1] == '/' || run.err[at - 1] == '\\');
+    if (!named)
+        return testing::AssertionFailure()
+               << "its message does not end saying that " << ending << "  " << run.err;
+    return isAsItWas(before);
 }
 
 bool haveRealWordNet() {

@@ -29,9 +29,35 @@ std::string gzipped(const std::string& bytes);
 // file>"). Two listings are equal when nothing was added, removed or changed.
 std::map<std::string, std::string> listFolder(const std::filesystem::path& dir);
 
-// A listing as its paths and sizes, for a failure message that stays short
-// even when a build wrote hundreds of megabytes.
-std::string describeListing(const std::map<std::string, std::string>& listing);
+// A folder as it stood before a build: a build that fails or is stopped
+// leaves it so, every file with its bytes, nothing removed and nothing added
+// (neither the lock .wordquill-lock nor the build's own folder
+// .wordquill-build stays). Paths of the listing that begin with a name of
+// leftOut, such as the test's own scratch folder of runs, are not held.
+struct FolderBefore {
+    std::filesystem::path dir;
+    std::vector<std::string> leftOut;
+    std::map<std::string, std::string> listing;
+};
+FolderBefore folderBefore(const std::filesystem::path& dir,
+                          const std::vector<std::string>& leftOut = {});
+
+// Whether before.dir holds now what it held then; if not, which paths were
+// added, removed or changed.
+testing::AssertionResult isAsItWas(const FolderBefore& before);
+
+// Whether run is a run that failed with its exit status and one printable
+// line of message holding each of says, writing nothing on its output.
+testing::AssertionResult failedSaying(const ToolRun& run, const std::vector<std::string>& says,
+                                      int status = 1);
+
+// Whether run is a build that failed so, its message ending by saying that
+// out (named by its last part, in whatever form the system gives the rest:
+// "/tmp/x/words" natively, "Z:\tmp\x\words" under Wine) is left as it
+// was, and left before.dir as it was.
+testing::AssertionResult failedLeavingAsItWas(const ToolRun& run, const std::filesystem::path& out,
+                                              const std::vector<std::string>& says,
+                                              const FolderBefore& before, int status = 1);
 
 // Loads parent/words with importWords, the way the program does when started
 // in parent, into an emptied wordStore. The current directory is restored.
