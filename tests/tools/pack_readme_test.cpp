@@ -446,20 +446,20 @@ TEST(PackReadme, PutsTheSectionsInOrderUnderTheTitle) {
 // A line is as wide as its characters, each beyond ASCII twice as wide in a
 // pack of a double-byte code page.
 TEST(PackReadme, WrapsByTheWidthOfItsCodePagesCharacters) {
-    std::string kana;
-    for (int i = 0; i < 10; ++i) kana += "\xE3\x81\x82";
+    std::string greek;
+    for (int i = 0; i < 10; ++i) greek += "\xCE\xB3";  // a word of Greek letters
     const struct {
         std::vector<std::string> codes;
         const char* codePage;
         std::string intro;
     } cases[] = {
-        {{"jpn", "eng"}, "932", "made from the\n" + kana + ".\n\n\n"},
-        {{"eng", "deu"}, "1252", "made from the " + kana + ".\n\n\n"},
-        {{"eng", "hin"}, "utf-8", "made from the " + kana + ".\n\n\n"},
+        {{"jpn", "eng"}, "932", "made from the\n" + greek + ".\n\n\n"},
+        {{"eng", "deu"}, "1252", "made from the " + greek + ".\n\n\n"},
+        {{"eng", "hin"}, "utf-8", "made from the " + greek + ".\n\n\n"},
     };
     for (const auto& c : cases) {
         PackDescription pack = packOf(c.codes, c.codePage);
-        pack.sourceName = "the " + kana;
+        pack.sourceName = "the " + greek;
         PackFigures figures;
         figures.entries = 12345;
         std::string readme;

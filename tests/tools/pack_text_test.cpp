@@ -96,8 +96,10 @@ TEST(PackText, WrapsAtSpacesWithinTheColumns) {
     const std::string accents37 = repeated("\xC3\xA9", 37);
     const std::string greek38 = repeated("\xCE\xB1", 38);
     const std::string greek37 = repeated("\xCE\xB2", 37);
-    const std::string kana38 = repeated("\xE3\x81\x82", 38);
-    const std::string kana36 = repeated("\xE3\x81\x82", 36);
+    // Greek letters, two bytes each in 932 as well: wide there, and written
+    // with spaces, so that a run of them is one word.
+    const std::string wide38 = repeated("\xCE\xB3", 38);
+    const std::string wide36 = repeated("\xCE\xB3", 36);
     const WrapCase cases[] = {
         {"", "", "", kChars, ""},
         {"", "  - ", "    ", kChars, "  - "},
@@ -116,17 +118,56 @@ TEST(PackText, WrapsAtSpacesWithinTheColumns) {
         {greek38 + " " + greek37, "", "", kChars, greek38 + " " + greek37},
         {greek38 + " " + greek37 + "\xCE\xB2", "", "", kChars,
          greek38 + "\n" + greek37 + "\xCE\xB2"},
-        // 38 kana are 76 columns where a character of two bytes is drawn twice as wide.
-        {kana38 + " x", "", "", kDouble, kana38 + "\nx"},
-        {kana38 + " x", "", "", kChars, kana38 + " x"},
+        // 38 letters are 76 columns where a character of two bytes is drawn twice as wide.
+        {wide38 + " x", "", "", kDouble, wide38 + "\nx"},
+        {wide38 + " x", "", "", kChars, wide38 + " x"},
         // The indent of a point counts: 4 + 72 = 76.
-        {kana36 + " x", "  - ", "    ", kDouble, "  - " + kana36 + "\n    x"},
-        {"x " + kana36, "  - ", "    ", kDouble, "  - x\n    " + kana36},
+        {wide36 + " x", "  - ", "    ", kDouble, "  - " + wide36 + "\n    x"},
+        {"x " + wide36, "  - ", "    ", kDouble, "  - x\n    " + wide36},
         // And so does the indent of the lines after the first.
-        {"x " + kana36 + " y", "  - ", "    ", kDouble, "  - x\n    " + kana36 + "\n    y"},
+        {"x " + wide36 + " y", "  - ", "    ", kDouble, "  - x\n    " + wide36 + "\n    y"},
         {"x " + std::string(72, 'a') + " y", "  - ", "    ", kChars,
          "  - x\n    " + std::string(72, 'a') + "\n    y"},
         {"tab\tand\nline stay in words", "", "", kChars, "tab\tand\nline stay in words"}};
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(wrapText(c.text, c.first, c.rest, c.width), c.wrapped) << c.text;
+}
+
+// Japanese is written without spaces: a line breaks between two of its
+// characters, but never before a closing mark (。、」, a small kana, ー) nor
+// after an opening one (「).
+TEST(PackText, BreaksJapaneseBetweenItsCharacters) {
+    constexpr TextWidth kDouble = TextWidth::kDoubleByte;
+    const std::string a = "\xE3\x81\x82";         // あ
+    const std::string stop = "\xE3\x80\x82";      // 。
+    const std::string comma = "\xE3\x80\x81";     // 、
+    const std::string open = "\xE3\x80\x8C";      // 「
+    const std::string close = "\xE3\x80\x8D";     // 」
+    const std::string smallTsu = "\xE3\x81\xA3";  // っ
+    const std::string bar = "\xE3\x83\xBC";       // ー
+    const std::string a38 = repeated(a, 38);
+    const std::string a37 = repeated(a, 37);
+    const WrapCase cases[] = {
+        // 38 fit in 76 columns; the 39th goes on the next line, with no space.
+        {a38 + a, "", "", kDouble, a38 + "\n" + a},
+        {repeated(a, 80), "", "", kDouble, a38 + "\n" + a38 + "\n" + repeated(a, 4)},
+        // After a word of Latin letters, with the space kept where it is.
+        {"tokyo " + a38, "", "", kDouble, "tokyo " + repeated(a, 35) + "\n" + repeated(a, 3)},
+        // A closing mark stays with the character before it.
+        {a38 + stop, "", "", kDouble, a37 + "\n" + a + stop},
+        {a38 + comma + a, "", "", kDouble, a37 + "\n" + a + comma + a},
+        {a37 + close + close, "", "", kDouble, repeated(a, 36) + "\n" + a + close + close},
+        {a38 + smallTsu, "", "", kDouble, a37 + "\n" + a + smallTsu},
+        {a38 + bar, "", "", kDouble, a37 + "\n" + a + bar},
+        // An opening mark stays with the character after it.
+        {a37 + open + a, "", "", kDouble, a37 + "\n" + open + a},
+        // The indent of a point counts.
+        {repeated(a, 37), "  - ", "    ", kDouble, "  - " + repeated(a, 36) + "\n    " + a},
+        // Latin letters and Greek, written with spaces, are not broken.
+        {std::string(80, 'x'), "", "", kDouble, std::string(80, 'x')},
+        {repeated("\xCE\xB3", 40), "", "", kDouble, repeated("\xCE\xB3", 40)},
+        // Nor is a word of Latin letters, with the kana it touches.
+        {a37 + "tokyo", "", "", kDouble, repeated(a, 36) + "\n" + a + "tokyo"}};
     for (const WrapCase& c : cases)
         EXPECT_EQ(wrapText(c.text, c.first, c.rest, c.width), c.wrapped) << c.text;
 }
@@ -147,11 +188,11 @@ TEST(PackText, SeparatesParagraphsByAnEmptyLineAndPointsByNone) {
     for (const auto& c : cases)
         EXPECT_EQ(wrapParagraphs(c.paragraphs, TextWidth::kCharacters), c.text);
     // The width reaches each paragraph and each point.
-    const std::string kana = repeated("\xE3\x81\x82", 30);
-    EXPECT_EQ(wrapParagraphs({kana + " " + kana, "- " + kana + " " + kana}, TextWidth::kDoubleByte),
-              kana + "\n" + kana + "\n  - " + kana + "\n    " + kana);
-    EXPECT_EQ(wrapParagraphs({kana + " " + kana, "- " + kana + " " + kana}, TextWidth::kCharacters),
-              kana + " " + kana + "\n  - " + kana + " " + kana);
+    const std::string wide = repeated("\xCE\xB3", 30);
+    EXPECT_EQ(wrapParagraphs({wide + " " + wide, "- " + wide + " " + wide}, TextWidth::kDoubleByte),
+              wide + "\n" + wide + "\n  - " + wide + "\n    " + wide);
+    EXPECT_EQ(wrapParagraphs({wide + " " + wide, "- " + wide + " " + wide}, TextWidth::kCharacters),
+              wide + " " + wide + "\n  - " + wide + " " + wide);
 }
 
 TEST(PackText, UnderlinesTitlesByTheirCharacters) {

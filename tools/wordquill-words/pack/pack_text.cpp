@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "text/utf8.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -12,6 +14,53 @@ bool isPlainAscii(unsigned char c) {
 
 bool isContinuationByte(unsigned char c) {
     return c >= 0x80 && c <= 0xBF;
+}
+
+// Characters of a script written without spaces (kana, kanji, and the
+// punctuation and full-width forms set among them), between two of which a
+// line may break, as Japanese text is wrapped.
+bool isWrittenWithoutSpaces(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Marks a line never begins with, and marks it never ends with.
+bool closesText(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F"
+        U"\u300D\u300F\uFF09\u3015\uFF3D\uFF5D\u3009\u300B"
+        U"\u30FC\u3041\u3043\u3045\u3047\u3049\u3063\u3083"
+        U"\u3085\u3087\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3"
+        U"\u30E3\u30E5\u30E7";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool opensText(char32_t c) {
+    static constexpr std::u32string_view kOpening =
+        U"\u300C\u300E\uFF08\u3014\uFF3B\uFF5B\u3008\u300A";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Where a word (text without spaces) may be broken: between two characters
+// written without spaces, unless the first opens or the second closes.
+std::vector<std::string_view> breakablePieces(std::string_view word) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    char32_t before = 0;
+    for (std::size_t at = 0; at < word.size();) {
+        char32_t c = 0;
+        std::size_t length = decodeUtf8(word, at, c);
+        if (length == 0) length = 1;
+        if (at > start && isWrittenWithoutSpaces(before) && isWrittenWithoutSpaces(c) &&
+            !opensText(before) && !closesText(c)) {
+            pieces.push_back(word.substr(start, at - start));
+            start = at;
+        }
+        before = c;
+        at += length;
+    }
+    pieces.push_back(word.substr(start));
+    return pieces;
 }
 
 }  // namespace
@@ -60,21 +109,26 @@ std::string wrapText(std::string_view text, std::string_view first, std::string_
         }
         std::size_t end = text.find(' ', start);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view word = text.substr(start, end - start);
+        const std::string_view word = text.substr(start, end - start);
         start = end;
-        std::size_t wordColumns = textColumns(word, width);
-        if (lineIsEmpty) {
-            line += word;
-            lineColumns += wordColumns;
-            lineIsEmpty = false;
-        } else if (lineColumns + 1 + wordColumns > columns) {
-            result += line + "\n";
-            line = std::string(rest) + std::string(word);
-            lineColumns = textColumns(rest, width) + wordColumns;
-        } else {
-            line += " ";
-            line += word;
-            lineColumns += 1 + wordColumns;
+        // A space stands before a word, nothing between its pieces.
+        std::string_view space = " ";
+        for (std::string_view piece : breakablePieces(word)) {
+            std::size_t pieceColumns = textColumns(piece, width);
+            if (lineIsEmpty) {
+                line += piece;
+                lineColumns += pieceColumns;
+                lineIsEmpty = false;
+            } else if (lineColumns + space.size() + pieceColumns > columns) {
+                result += line + "\n";
+                line = std::string(rest) + std::string(piece);
+                lineColumns = textColumns(rest, width) + pieceColumns;
+            } else {
+                line += space;
+                line += piece;
+                lineColumns += space.size() + pieceColumns;
+            }
+            space = "";
         }
     }
     return result + line;
