@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/ascii_case.h"
 #include "text/control_bytes.h"
 #include "text/lines.h"
 #include "text/numbers.h"
@@ -209,6 +210,49 @@ TEST(PathText, IsTheNameTheTextSpellsAndComesBackAsThatText) {
         EXPECT_EQ(pathText(std::filesystem::path(text)), text) << testing::PrintToString(text);
     }
 #endif
+}
+
+// ASCII's letters change case, every other byte of the 256 stays as it is.
+TEST(AsciiCase, ChangesOnlyAToZAndAToZ) {
+    const std::string_view lower = "abcdefghijklmnopqrstuvwxyz";
+    const std::string_view upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const std::size_t inLower = lower.find(c);
+        const std::size_t inUpper = upper.find(c);
+        EXPECT_EQ(isAsciiLower(c), inLower != std::string_view::npos) << byte;
+        EXPECT_EQ(isAsciiUpper(c), inUpper != std::string_view::npos) << byte;
+        EXPECT_EQ(lowerAscii(c), inUpper != std::string_view::npos ? lower[inUpper] : c) << byte;
+        EXPECT_EQ(upperAscii(c), inLower != std::string_view::npos ? upper[inLower] : c) << byte;
+    }
+    EXPECT_EQ(lowerAsciiText("A.TXT \xC3\x89t\xC3\xA9 Zz"), "a.txt \xC3\x89t\xC3\xA9 zz");
+    EXPECT_EQ(upperAsciiText("gpl-2+ \xC3\xA9t\xC3\xA9 aZ"), "GPL-2+ \xC3\xA9T\xC3\xA9 AZ");
+}
+
+TEST(AsciiCase, EqualIgnoringItAreTheSameButForTheCaseOfAsciiLetters) {
+    struct Case {
+        std::string_view a;
+        std::string_view b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"con", "CON", true},
+        {"Com1", "COM1", true},
+        {"a.txt", "A.TXT", true},
+        {"", "", true},
+        {"con", "CONS", false},
+        {"cons", "con", false},
+        {"con", "CAN", false},
+        {"@", "`", false},
+        {"[", "{", false},
+        {"\xC3\xA9", "\xC3\x89", false},  // letters beyond ASCII keep their case
+        {"a\xE9", "A\xC9", false},
+        {"1-2", "1-2", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(equalIgnoringAsciiCase(c.a, c.b), c.equal) << c.a << " " << c.b;
+        EXPECT_EQ(equalIgnoringAsciiCase(c.b, c.a), c.equal) << c.b << " " << c.a;
+    }
 }
 
 // Every byte below 0x20 but tab, line feed and carriage return.

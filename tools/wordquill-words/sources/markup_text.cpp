@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "text/ascii_case.h"
+#include "text/lines.h"
 #include "text/numbers.h"
-#include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "text/ascii_case.h"
 #include "text/sorted_rows.h"
 #include "text/unicode_tables.h"
 #include "text/utf8.h"
