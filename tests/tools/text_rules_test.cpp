@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -64,6 +65,45 @@ TEST(Lines, EndInALineFeedACrLfOrALoneCarriageReturn) {
     EXPECT_EQ(linesOfAnyEnd("\n"), (Lines{"1:"}));
     EXPECT_EQ(linesOfAnyEnd("a\r"), (Lines{"1:a"}));
     EXPECT_EQ(linesOfAnyEnd(""), (Lines{}));
+}
+
+// The lines of text that end in a line feed: a CR stays in its line.
+TEST(Lines, OfLineFeedTextEndOnlyInALineFeed) {
+    std::vector<std::string> lines;
+    forEachLine("a\r\nb\rc\n\nd", [&](std::string_view line, std::size_t number) {
+        lines.push_back(std::to_string(number) + ":" + std::string(line));
+        return true;
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"1:a\r", "2:b\rc", "3:", "4:d"}));
+}
+
+// The one rule of a line break, at each byte of a text that holds each kind.
+TEST(Lines, ABreakIsACrLfALineFeedOrALoneCarriageReturn) {
+    const std::string_view text = "a\r\nb\rc\n\r\r\n";
+    const std::size_t lengths[] = {0, 2, 1, 0, 1, 0, 1, 1, 2, 1, 0, 0};
+    for (std::size_t at = 0; at < std::size(lengths); ++at)
+        EXPECT_EQ(lineBreakLength(text, at), lengths[at]) << at;
+}
+
+TEST(Lines, EachBreakIsWrittenAsOneCrLf) {
+    const TextCase cases[] = {
+        {"a\nb", "a\r\nb"},
+        {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"a\r", "a\r\n"},
+        {"\ra", "\r\na"},
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"a\n\rb", "a\r\n\r\nb"},
+        {"a\r\n\nb", "a\r\n\r\nb"},
+        {"\n\n", "\r\n\r\n"},
+        {"no break", "no break"},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        std::string out = "kept";
+        appendWithCrLfBreaks(c.text, out);
+        EXPECT_EQ(out, "kept" + c.expected) << testing::PrintToString(c.text);
+    }
 }
 
 // UTF-16 as Notepad saves it, little- or big-endian, made into UTF-8.
