@@ -193,6 +193,75 @@ TEST(Utf16, WithoutItsMarkIsToldByItsZeroBytes) {
         EXPECT_EQ(textFormOf(bytes), form) << testing::PrintToString(bytes);
 }
 
+// A file written by hand, in UTF-8 with or without its mark or in UTF-16 by
+// its mark, as the text a reader of such a file reads.
+TEST(Utf16, AFileWrittenByHandIsReadAsUtf8ByItsMark) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t maxBytes;
+        TextRead read;
+        TextForm form;
+        std::string text;  // when read
+    };
+    const Case cases[] = {
+        {"UTF-8", "caf\xC3\xA9\tx", 100, TextRead::kRead, TextForm::kUtf8, "caf\xC3\xA9\tx"},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "a\tb",
+         100, TextRead::kRead, TextForm::kUtf8, "a\tb"},
+        {"8-bit bytes, as they are", "caf\xE9", 100, TextRead::kRead, TextForm::kUtf8, "caf\xE9"},
+        {"nothing", "", 100, TextRead::kRead, TextForm::kUtf8, ""},
+        {"little-endian",
+         std::string("\xFF\xFE"
+                     "a\0\xE9\0\r\0\n\0",
+                     10),
+         100, TextRead::kRead, TextForm::kUtf16LittleEndian, "a\xC3\xA9\r\n"},
+        {"big-endian", std::string("\xFE\xFF\0a\x20\xAC", 6), 100, TextRead::kRead,
+         TextForm::kUtf16BigEndian, "a\xE2\x82\xAC"},
+        {"a surrogate pair", std::string("\xFE\xFF\xD8\x3D\xDD\x8B", 6), 100, TextRead::kRead,
+         TextForm::kUtf16BigEndian, "\xF0\x9F\x96\x8B"},
+        {"lone surrogates",
+         std::string("\xFF\xFE\x00\xDC"
+                     "a\0\x3D\xD8",
+                     8),
+         100, TextRead::kRead, TextForm::kUtf16LittleEndian,
+         "\xEF\xBF\xBD"
+         "a\xEF\xBF\xBD"},
+        {"an odd byte count", std::string("\xFF\xFEz\0q", 5), 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "z\xEF\xBF\xBD"},
+        {"its UTF-8 at its bound",
+         std::string("\xFF\xFE\xAC\x20"
+                     "a\0",
+                     6),
+         4, TextRead::kRead, TextForm::kUtf16LittleEndian,
+         "\xE2\x82\xAC"
+         "a"},
+        {"its UTF-8 past its bound",
+         std::string("\xFF\xFE\xAC\x20"
+                     "a\0",
+                     6),
+         3, TextRead::kTooLong, TextForm::kUtf16LittleEndian, ""},
+        {"UTF-16 without its mark", std::string("c\0a\0t\0", 6), 100, TextRead::kUtf16WithoutMark,
+         TextForm::kUtf16WithoutMark, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextForm form = TextForm::kUtf16WithoutMark;
+        std::string converted;
+        std::string_view text;
+        EXPECT_EQ(textInUtf8(c.bytes, c.maxBytes, form, converted, text), c.read);
+        EXPECT_EQ(form, c.form);
+        if (c.read == TextRead::kRead) {
+            EXPECT_EQ(text, c.text);
+        }
+        // UTF-8 is read where it stands, not copied.
+        if (c.form == TextForm::kUtf8) {
+            EXPECT_TRUE(converted.empty());
+        }
+    }
+}
+
 // Windows' names and command line, in UTF-16 units, and the tool's UTF-8:
 // every sequence of units comes back as it was, a lone surrogate (which a
 // Windows name may hold) too; bytes that are not UTF-8 read as U+FFFD.
