@@ -1,15 +1,12 @@
 #include "filing/headword.h"
 
+#include "store/entry.h"
 #include "text/control_bytes.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
 namespace {
-
-bool isAsciiLetter(char32_t c) {
-    return c >= 'a' && c <= 'z';
-}
 
 // The apostrophe, and its typographic forms U+2019 and U+02BC.
 std::size_t apostropheLength(std::string_view word) {
@@ -55,7 +52,7 @@ bool foldFirstLetter(std::string& word) {
         char32_t first = 0;
         std::size_t length = folded.empty() ? 0 : decodeUtf8(folded, 0, first);
         if (length == 0) return false;
-        if (isAsciiLetter(first)) {
+        if (letterIndex(folded[0]) >= 0) {  // a first letter the program files
             word = std::move(folded);
             return true;
         }
@@ -98,9 +95,8 @@ std::string typedForm(const std::string& spelling, Headword& headword) {
     // A headword that is nothing but apostrophes keeps them.
     headword.apostropheDropped = apostrophes > 0 && apostrophes < typed.size();
     if (headword.apostropheDropped) typed.erase(0, apostrophes);
-    headword.firstLetterFolded = !typed.empty() &&
-                                 !isAsciiLetter(static_cast<unsigned char>(typed[0])) &&
-                                 foldFirstLetter(typed);
+    headword.firstLetterFolded =
+        !typed.empty() && letterIndex(typed[0]) < 0 && foldFirstLetter(typed);
     return typed;
 }
 
