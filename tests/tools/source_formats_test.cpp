@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/build_help.h"
 #include "output/word_file_bytes.h"
@@ -31,6 +33,25 @@ TEST(SourceFormats, EachNoticeIsAFileABuildWrites) {
         if (std::string(format.noticeFile).empty()) continue;
         EXPECT_TRUE(isNameOfABuildsFile(format.noticeFile)) << format.noticeFile;
     }
+}
+
+// A build writes and clears only its word files and its notices, by these
+// names exactly: a name like one of them is another's.
+TEST(SourceFormats, OnlyTheWordFilesAndTheNoticesAreABuildsFiles) {
+    const std::pair<const char*, bool> cases[] = {
+        {"a.txt", true},       {"m.txt", true},  {"z.txt", true},   {"INFO.txt", true},
+        {"LICENSE.txt", true}, {"A.txt", false}, {"`.txt", false},  {"{.txt", false},
+        {"aa.txt", false},     {"a.TXT", false}, {"a.txt.", false}, {"a.tx", false},
+        {".txt", false},       {"a", false},     {"", false},       {"info.txt", false},
+        {"\xE1.txt", false},
+    };
+    for (const auto& [name, built] : cases) EXPECT_EQ(isNameOfABuildsFile(name), built) << name;
+    EXPECT_FALSE(isNameOfABuildsFile(std::string_view("a.txt\0", 6)));
+    const std::vector<std::string> names = namesOfABuildsFiles();
+    ASSERT_EQ(names.size(), 28u);
+    EXPECT_EQ(names.front(), "a.txt");
+    EXPECT_EQ(names[25], "z.txt");
+    for (const std::string& name : names) EXPECT_TRUE(isNameOfABuildsFile(name)) << name;
 }
 
 // The help, put together from the table, reads on an 80-column terminal.

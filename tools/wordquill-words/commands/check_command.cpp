@@ -149,7 +149,7 @@ std::filesystem::path fileAsWindowsFindsIt(const std::filesystem::path& dir,
 // Reads and checks the word file of letter; shownName is its name when it
 // is found under another case.
 WordFileCheck checkLetter(const std::filesystem::path& dir, char letter, std::string& shownName) {
-    const std::string name = wordFileName(letterIndex(letter));
+    const std::string name = wordFileName(letterIndex(letter)).text;
     std::vector<std::string> found;
     std::filesystem::path file = fileAsWindowsFindsIt(dir, name, found);
     if (found.size() > 1) {
