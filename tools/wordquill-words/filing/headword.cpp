@@ -67,22 +67,11 @@ bool foldFirstLetter(std::string& word) {
 
 // text with each typographic mark as what a keyboard types for it.
 std::string withMarksPlain(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t character = 0;
-        std::size_t length = decodeUtf8(text, at, character);
-        std::u32string_view typed = length == 0 ? std::u32string_view() : keyboardForm(character);
-        if (typed.empty()) {
-            std::size_t bytes = length == 0 ? 1 : length;
-            plain.append(text, at, bytes);
-            at += bytes;
-            continue;
-        }
-        for (char32_t c : typed) plain += static_cast<char>(c);
-        at += length;
-    }
-    return plain;
+    return mappedUtf8(text, [](char32_t character, std::string& out) {
+        std::u32string_view typed = keyboardForm(character);
+        if (typed.empty()) appendUtf8(character, out);  // the same bytes: UTF-8 has one form
+        for (char32_t c : typed) out += static_cast<char>(c);
+    });
 }
 
 // spelling as typed: in lower case, without leading apostrophes, its first
