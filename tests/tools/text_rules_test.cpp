@@ -193,6 +193,18 @@ TEST(Utf16, WithoutItsMarkIsToldByItsZeroBytes) {
         EXPECT_EQ(textFormOf(bytes), form) << testing::PrintToString(bytes);
 }
 
+// units as UTF-16 bytes, little- or big-endian, after the mark that says so.
+std::string markedUtf16(std::u16string_view units, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 // A file written by hand, in UTF-8 with or without its mark or in UTF-16 by
 // its mark, as the text a reader of such a file reads.
 TEST(Utf16, AFileWrittenByHandIsReadAsUtf8ByItsMark) {
@@ -204,46 +216,28 @@ TEST(Utf16, AFileWrittenByHandIsReadAsUtf8ByItsMark) {
         TextForm form;
         std::string text;  // when read
     };
+    const std::u16string loneSurrogates = {0xDC00, u'a', 0xD83D};
     const Case cases[] = {
-        {"UTF-8", "caf\xC3\xA9\tx", 100, TextRead::kRead, TextForm::kUtf8, "caf\xC3\xA9\tx"},
-        {"UTF-8 with its mark",
-         "\xEF\xBB\xBF"
-         "a\tb",
-         100, TextRead::kRead, TextForm::kUtf8, "a\tb"},
+        {"UTF-8", "caf\u00E9\tx", 100, TextRead::kRead, TextForm::kUtf8, "caf\u00E9\tx"},
+        {"UTF-8 with its mark", "\uFEFFa\tb", 100, TextRead::kRead, TextForm::kUtf8, "a\tb"},
         {"8-bit bytes, as they are", "caf\xE9", 100, TextRead::kRead, TextForm::kUtf8, "caf\xE9"},
         {"nothing", "", 100, TextRead::kRead, TextForm::kUtf8, ""},
-        {"little-endian",
-         std::string("\xFF\xFE"
-                     "a\0\xE9\0\r\0\n\0",
-                     10),
-         100, TextRead::kRead, TextForm::kUtf16LittleEndian, "a\xC3\xA9\r\n"},
-        {"big-endian", std::string("\xFE\xFF\0a\x20\xAC", 6), 100, TextRead::kRead,
-         TextForm::kUtf16BigEndian, "a\xE2\x82\xAC"},
-        {"a surrogate pair", std::string("\xFE\xFF\xD8\x3D\xDD\x8B", 6), 100, TextRead::kRead,
-         TextForm::kUtf16BigEndian, "\xF0\x9F\x96\x8B"},
-        {"lone surrogates",
-         std::string("\xFF\xFE\x00\xDC"
-                     "a\0\x3D\xD8",
-                     8),
-         100, TextRead::kRead, TextForm::kUtf16LittleEndian,
-         "\xEF\xBF\xBD"
-         "a\xEF\xBF\xBD"},
-        {"an odd byte count", std::string("\xFF\xFEz\0q", 5), 100, TextRead::kRead,
-         TextForm::kUtf16LittleEndian, "z\xEF\xBF\xBD"},
-        {"its UTF-8 at its bound",
-         std::string("\xFF\xFE\xAC\x20"
-                     "a\0",
-                     6),
-         4, TextRead::kRead, TextForm::kUtf16LittleEndian,
-         "\xE2\x82\xAC"
-         "a"},
-        {"its UTF-8 past its bound",
-         std::string("\xFF\xFE\xAC\x20"
-                     "a\0",
-                     6),
-         3, TextRead::kTooLong, TextForm::kUtf16LittleEndian, ""},
-        {"UTF-16 without its mark", std::string("c\0a\0t\0", 6), 100, TextRead::kUtf16WithoutMark,
-         TextForm::kUtf16WithoutMark, ""},
+        {"little-endian", markedUtf16(u"a\u00E9\r\n", false), 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "a\u00E9\r\n"},
+        {"big-endian", markedUtf16(u"a\u20AC", true), 100, TextRead::kRead,
+         TextForm::kUtf16BigEndian, "a\u20AC"},
+        {"a surrogate pair", markedUtf16(u"\U0001F58B", true), 100, TextRead::kRead,
+         TextForm::kUtf16BigEndian, "\U0001F58B"},
+        {"lone surrogates", markedUtf16(loneSurrogates, false), 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "\uFFFDa\uFFFD"},
+        {"an odd byte count", markedUtf16(u"z", false) + "q", 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "z\uFFFD"},
+        {"its UTF-8 at its bound", markedUtf16(u"\u20ACa", false), 4, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "\u20ACa"},
+        {"its UTF-8 past its bound", markedUtf16(u"\u20ACa", false), 3, TextRead::kTooLong,
+         TextForm::kUtf16LittleEndian, ""},
+        {"UTF-16 without its mark", markedUtf16(u"cat", false).substr(2), 100,
+         TextRead::kUtf16WithoutMark, TextForm::kUtf16WithoutMark, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
