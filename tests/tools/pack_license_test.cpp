@@ -152,6 +152,23 @@ TEST(PackLicense, KeepsTheHeaderTheDictionarysOwnParagraphAndTheLicensesItNames)
               "License: CC-BY-SA-3.0\n The text of the license.\n .\n More of it.\n\n");
 }
 
+// A license's own paragraph is found whatever the case its name is written
+// in, as Debian's copy is.
+TEST(PackLicense, FindsALicensesOwnParagraphInAnyCase) {
+    const char record[] =
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        "\n"
+        "Files: *\n"
+        "License: CC-BY-SA-3.0\n"
+        "\n"
+        "License: cc-by-sa-3.0\n"
+        " The text of the license.\n";
+    PackLicense license;
+    std::string problem;
+    ASSERT_TRUE(packLicense(record, "dict-x", "x", kCommon, license, problem)) << problem;
+    EXPECT_THAT(license.copyright, HasSubstr("License: cc-by-sa-3.0\n The text of the license.\n"));
+}
+
 TEST(PackLicense, KeepsTheWholeRecordOfADictionaryWithoutAParagraphOfItsOwn) {
     PackLicense license;
     std::string problem;
