@@ -1,6 +1,7 @@
 #include "store/import_words.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -42,10 +43,15 @@ bool readWordFile(const char* name, LetterList& list) {
 }
 
 bool importWords() {
-    char name[] = "words/a.txt";
+    // words/a.txt to words/z.txt, in a buffer of the stack: nothing to fail.
+    constexpr char kFolder[] = "words/";
+    constexpr std::size_t kFolderLength = sizeof kFolder - 1;
+    char path[kFolderLength + sizeof(WordFileName::text)];
+    std::memcpy(path, kFolder, kFolderLength);
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        name[6] = letterAt(letter);
-        if (!readWordFile(name, wordStore[letter])) return false;
+        const WordFileName name = wordFileName(letter);
+        std::memcpy(path + kFolderLength, name.text, sizeof name.text);
+        if (!readWordFile(path, wordStore[letter])) return false;
     }
     return true;
 }

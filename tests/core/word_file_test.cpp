@@ -4,6 +4,7 @@
 
 #include "tests/core/entry_printer.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,20 @@ TEST(ParseWordFileBounds, StopsAtTheGivenLength) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].word, "a");
     EXPECT_EQ(list[0].meaning, "x");
+}
+
+// The word file of each letter list, as the program opens it in words/ and
+// the tool writes it: the letter, then ".txt", ended by a NUL.
+TEST(WordFileName, IsEachListsLetterThenTxt) {
+    const char letters[] = "abcdefghijklmnopqrstuvwxyz";
+    static_assert(sizeof letters - 1 == kLetterCount, "a name for each letter list");
+    for (int index = 0; index < kLetterCount; ++index) {
+        const WordFileName name = wordFileName(index);
+        EXPECT_EQ(std::string(name.text, sizeof name.text),
+                  std::string(1, letters[index]) + std::string(".txt\0", 5))
+            << index;
+        EXPECT_EQ(std::strlen(name.text), 5u) << index;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "sources/dictd_headword.h"
 #include "sources/pronunciation_span.h"
+#include "text/ascii_case.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ bool holdsKanji(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0xE4 && c <= 0xE9) return true;
-        if (c == 0xE3 && i + 1 < text.size() &&
-            static_cast<unsigned char>(text[i + 1]) >= 0x90)
+        if (c == 0xE3 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x90)
             return true;
         if (c == 0xE3 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
             static_cast<unsigned char>(text[i + 2]) == 0x85)
@@ -105,13 +105,6 @@ std::string withoutKanjiPronunciations(std::string_view line) {
     }
     out.append(line.substr(kept));
     return out;
-}
-
-std::string lowerAsciiText(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 }  // namespace

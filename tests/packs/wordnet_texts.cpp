@@ -10,21 +10,13 @@
 #include "sources/wordnet_forms.h"
 #include "tests/packs/source_lines.h"
 #include "tests/support/file_bytes.h"
+#include "text/ascii_case.h"
 #include "text/lines.h"
-#include "text/unicode_letters.h"
 #include "text/white_space.h"
 
 namespace {
 
 constexpr std::size_t kParts = 4;
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
 
 // A synset's words, with an adjective's "(a)", "(p)" or "(ip)" left off.
 std::string_view withoutMarker(std::string_view word) {
@@ -50,7 +42,7 @@ bool senseAt(std::string_view data, std::string_view offset, std::string_view la
     bool named = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::string word = readableText(withoutMarker(fields[4 + 2 * i]));
-        if (sameLetters(word, lemma)) continue;
+        if (equalIgnoringAsciiCase(word, lemma)) continue;
         sense += (named ? ", " : "") + word;
         named = true;
     }

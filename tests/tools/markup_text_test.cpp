@@ -52,6 +52,8 @@ TEST(MarkupText, BreaksLinesAsEachKindShowsThem) {
         {Markup::Pango, "\n  \n    <b>bold</b>  text\n\n<i>second</i>\r\nthird\n\n",
          "    bold  text\r\n\r\nsecond\r\nthird"},
         {Markup::Pango, "one<br>two<br/>three<br />four", "one\r\ntwo\r\nthree\r\nfour"},
+        {Markup::Pango, "one\rtwo\r\rthree\n\rfour\r\n\nfive\r",
+         "one\r\ntwo\r\n\r\nthree\r\n\r\nfour\r\n\r\nfive"},
         {Markup::Pango, "<span foreground=\"#0000CD\" font='a>b'>blue</span>", "blue"},
         // HTML: white space collapses; <br> and block tags break lines.
         {Markup::Html, "  one\n  two\t\tthree  ", "one two three"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pack/pack_license.h"
@@ -150,6 +151,24 @@ TEST(PackLicense, KeepsTheHeaderTheDictionarysOwnParagraphAndTheLicensesItNames)
               "Upstream-Name: FreeDict\n\n"
               "Files: eng-deu/*\nCopyright: 2010 The Author\nLicense: GPL-3+ and CC-BY-SA-3.0\n\n"
               "License: CC-BY-SA-3.0\n The text of the license.\n .\n More of it.\n\n");
+}
+
+// A license's own paragraph is found whatever the case its name is written
+// in, as Debian's copy is.
+TEST(PackLicense, FindsALicensesOwnParagraphInAnyCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CC-BY-SA-3.0", "cc-by-sa-3.0"}, {"mit", "MIT"}, {"Expat", "expat"}};
+    for (const auto& [field, heading] : cases) {
+        const std::string paragraph =
+            std::string("License: ") + heading + "\n The text of the license.\n";
+        PackLicense license;
+        std::string problem;
+        EXPECT_TRUE(packLicense("Format: copyright-format/1.0\n\nFiles: *\nLicense: " +
+                                    std::string(field) + "\n\n" + paragraph,
+                                "dict-x", "x", kCommon, license, problem))
+            << field << ": " << problem;
+        EXPECT_THAT(license.copyright, HasSubstr(paragraph)) << field;
+    }
 }
 
 TEST(PackLicense, KeepsTheWholeRecordOfADictionaryWithoutAParagraphOfItsOwn) {

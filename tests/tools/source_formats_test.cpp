@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "commands/build_help.h"
 #include "commands/build_options.h"
@@ -112,6 +113,25 @@ TEST(SourceFormats, HelpStatesEachBoundByItsFigure) {
                      std::to_string(kProgramEntryCost) + " bytes for each entry."},
     };
     for (const auto& [help, sentence] : cases) EXPECT_THAT(*help, testing::HasSubstr(sentence));
+}
+
+// A build writes and clears only its word files and its notices, by these
+// names exactly: a name like one of them is another's.
+TEST(SourceFormats, OnlyTheWordFilesAndTheNoticesAreABuildsFiles) {
+    const std::pair<const char*, bool> cases[] = {
+        {"a.txt", true},       {"m.txt", true},  {"z.txt", true},   {"INFO.txt", true},
+        {"LICENSE.txt", true}, {"A.txt", false}, {"`.txt", false},  {"{.txt", false},
+        {"aa.txt", false},     {"a.TXT", false}, {"a.txt.", false}, {"a.tx", false},
+        {".txt", false},       {"a", false},     {"", false},       {"info.txt", false},
+        {"\xE1.txt", false},
+    };
+    for (const auto& [name, built] : cases) EXPECT_EQ(isNameOfABuildsFile(name), built) << name;
+    EXPECT_FALSE(isNameOfABuildsFile(std::string_view("a.txt\0", 6)));
+    const std::vector<std::string> names = namesOfABuildsFiles();
+    ASSERT_EQ(names.size(), 28u);
+    EXPECT_EQ(names.front(), "a.txt");
+    EXPECT_EQ(names[25], "z.txt");
+    for (const std::string& name : names) EXPECT_TRUE(isNameOfABuildsFile(name)) << name;
 }
 
 // The help, put together from the table, reads on an 80-column terminal.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "text/ascii_case.h"
 #include "text/control_bytes.h"
 #include "text/lines.h"
 #include "text/numbers.h"
@@ -63,6 +65,45 @@ TEST(Lines, EndInALineFeedACrLfOrALoneCarriageReturn) {
     EXPECT_EQ(linesOfAnyEnd("\n"), (Lines{"1:"}));
     EXPECT_EQ(linesOfAnyEnd("a\r"), (Lines{"1:a"}));
     EXPECT_EQ(linesOfAnyEnd(""), (Lines{}));
+}
+
+// The lines of text that end in a line feed: a CR stays in its line.
+TEST(Lines, OfLineFeedTextEndOnlyInALineFeed) {
+    std::vector<std::string> lines;
+    forEachLine("a\r\nb\rc\n\nd", [&](std::string_view line, std::size_t number) {
+        lines.push_back(std::to_string(number) + ":" + std::string(line));
+        return true;
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"1:a\r", "2:b\rc", "3:", "4:d"}));
+}
+
+// The one rule of a line break, at each byte of a text that holds each kind.
+TEST(Lines, ABreakIsACrLfALineFeedOrALoneCarriageReturn) {
+    const std::string_view text = "a\r\nb\rc\n\r\r\n";
+    const std::size_t lengths[] = {0, 2, 1, 0, 1, 0, 1, 1, 2, 1, 0, 0};
+    for (std::size_t at = 0; at < std::size(lengths); ++at)
+        EXPECT_EQ(lineBreakLength(text, at), lengths[at]) << at;
+}
+
+TEST(Lines, EachBreakIsWrittenAsOneCrLf) {
+    const TextCase cases[] = {
+        {"a\nb", "a\r\nb"},
+        {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"a\r", "a\r\n"},
+        {"\ra", "\r\na"},
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"a\n\rb", "a\r\n\r\nb"},
+        {"a\r\n\nb", "a\r\n\r\nb"},
+        {"\n\n", "\r\n\r\n"},
+        {"no break", "no break"},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        std::string out = "kept";
+        appendWithCrLfBreaks(c.text, out);
+        EXPECT_EQ(out, "kept" + c.expected) << testing::PrintToString(c.text);
+    }
 }
 
 // UTF-16 as Notepad saves it, little- or big-endian, made into UTF-8.
@@ -152,6 +193,69 @@ TEST(Utf16, WithoutItsMarkIsToldByItsZeroBytes) {
         EXPECT_EQ(textFormOf(bytes), form) << testing::PrintToString(bytes);
 }
 
+// units as UTF-16 bytes, little- or big-endian, after the mark that says so.
+std::string markedUtf16(std::u16string_view units, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A file written by hand, in UTF-8 with or without its mark or in UTF-16 by
+// its mark, as the text a reader of such a file reads.
+TEST(Utf16, AFileWrittenByHandIsReadAsUtf8ByItsMark) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t maxBytes;
+        TextRead read;
+        TextForm form;
+        std::string text;  // when read
+    };
+    const std::u16string loneSurrogates = {0xDC00, u'a', 0xD83D};
+    const Case cases[] = {
+        {"UTF-8", "caf\u00E9\tx", 100, TextRead::kRead, TextForm::kUtf8, "caf\u00E9\tx"},
+        {"UTF-8 with its mark", "\uFEFFa\tb", 100, TextRead::kRead, TextForm::kUtf8, "a\tb"},
+        {"8-bit bytes, as they are", "caf\xE9", 100, TextRead::kRead, TextForm::kUtf8, "caf\xE9"},
+        {"nothing", "", 100, TextRead::kRead, TextForm::kUtf8, ""},
+        {"little-endian", markedUtf16(u"a\u00E9\r\n", false), 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "a\u00E9\r\n"},
+        {"big-endian", markedUtf16(u"a\u20AC", true), 100, TextRead::kRead,
+         TextForm::kUtf16BigEndian, "a\u20AC"},
+        {"a surrogate pair", markedUtf16(u"\U0001F58B", true), 100, TextRead::kRead,
+         TextForm::kUtf16BigEndian, "\U0001F58B"},
+        {"lone surrogates", markedUtf16(loneSurrogates, false), 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "\uFFFDa\uFFFD"},
+        {"an odd byte count", markedUtf16(u"z", false) + "q", 100, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "z\uFFFD"},
+        {"its UTF-8 at its bound", markedUtf16(u"\u20ACa", false), 4, TextRead::kRead,
+         TextForm::kUtf16LittleEndian, "\u20ACa"},
+        {"its UTF-8 past its bound", markedUtf16(u"\u20ACa", false), 3, TextRead::kTooLong,
+         TextForm::kUtf16LittleEndian, ""},
+        {"UTF-16 without its mark", markedUtf16(u"cat", false).substr(2), 100,
+         TextRead::kUtf16WithoutMark, TextForm::kUtf16WithoutMark, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextForm form = TextForm::kUtf16WithoutMark;
+        std::string converted;
+        std::string_view text;
+        EXPECT_EQ(textInUtf8(c.bytes, c.maxBytes, form, converted, text), c.read);
+        EXPECT_EQ(form, c.form);
+        if (c.read == TextRead::kRead) {
+            EXPECT_EQ(text, c.text);
+        }
+        // UTF-8 is read where it stands, not copied.
+        if (c.form == TextForm::kUtf8) {
+            EXPECT_TRUE(converted.empty());
+        }
+    }
+}
+
 // Windows' names and command line, in UTF-16 units, and the tool's UTF-8:
 // every sequence of units comes back as it was, a lone surrogate (which a
 // Windows name may hold) too; bytes that are not UTF-8 read as U+FFFD.
@@ -209,6 +313,49 @@ TEST(PathText, IsTheNameTheTextSpellsAndComesBackAsThatText) {
         EXPECT_EQ(pathText(std::filesystem::path(text)), text) << testing::PrintToString(text);
     }
 #endif
+}
+
+// ASCII's letters change case, every other byte of the 256 stays as it is.
+TEST(AsciiCase, ChangesOnlyAToZAndAToZ) {
+    const std::string_view lower = "abcdefghijklmnopqrstuvwxyz";
+    const std::string_view upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const std::size_t inLower = lower.find(c);
+        const std::size_t inUpper = upper.find(c);
+        EXPECT_EQ(isAsciiLower(c), inLower != std::string_view::npos) << byte;
+        EXPECT_EQ(isAsciiUpper(c), inUpper != std::string_view::npos) << byte;
+        EXPECT_EQ(lowerAscii(c), inUpper != std::string_view::npos ? lower[inUpper] : c) << byte;
+        EXPECT_EQ(upperAscii(c), inLower != std::string_view::npos ? upper[inLower] : c) << byte;
+    }
+    EXPECT_EQ(lowerAsciiText("A.TXT \xC3\x89t\xC3\xA9 Zz"), "a.txt \xC3\x89t\xC3\xA9 zz");
+    EXPECT_EQ(upperAsciiText("gpl-2+ \xC3\xA9t\xC3\xA9 aZ"), "GPL-2+ \xC3\xA9T\xC3\xA9 AZ");
+}
+
+TEST(AsciiCase, EqualIgnoringItAreTheSameButForTheCaseOfAsciiLetters) {
+    struct Case {
+        std::string_view a;
+        std::string_view b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"con", "CON", true},
+        {"Com1", "COM1", true},
+        {"a.txt", "A.TXT", true},
+        {"", "", true},
+        {"con", "CONS", false},
+        {"cons", "con", false},
+        {"con", "CAN", false},
+        {"@", "`", false},
+        {"[", "{", false},
+        {"\xC3\xA9", "\xC3\x89", false},  // letters beyond ASCII keep their case
+        {"a\xE9", "A\xC9", false},
+        {"1-2", "1-2", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(equalIgnoringAsciiCase(c.a, c.b), c.equal) << c.a << " " << c.b;
+        EXPECT_EQ(equalIgnoringAsciiCase(c.b, c.a), c.equal) << c.b << " " << c.a;
+    }
 }
 
 // Every byte below 0x20 but tab, line feed and carriage return.

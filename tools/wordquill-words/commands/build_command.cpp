@@ -53,7 +53,7 @@ BuildRoles rolesOf(const BuildOptions& options, const OutFolder& folder, const R
     BuildRoles roles;
     roles.out = folder.path;
     for (int letter = 0; letter < kLetterCount; ++letter)
-        roles.outNames.push_back(wordFileName(letter));
+        roles.outNames.push_back(wordFileName(letter).text);
     if (!source.notice.empty()) roles.outNames.push_back(options.format->noticeFile);
     roles.sourceFiles = source.files;
     roles.formLists = formLists;

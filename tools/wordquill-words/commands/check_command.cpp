@@ -14,10 +14,10 @@
 #include "sources/source_limits.h"
 #include "store/entry.h"
 #include "store/load_limits.h"
+#include "text/ascii_case.h"
 #include "text/long_lines.h"
 #include "text/path_text.h"
 #include "text/printable.h"
-#include "text/unicode_letters.h"
 
 namespace {
 
@@ -139,12 +139,6 @@ std::string unloadableProblem(const std::filesystem::path& file, char letter, st
     return problem + (disk ? kMayFail : kFails);
 }
 
-bool sameButCase(const std::string& one, const std::string& other) {
-    return one.size() == other.size() &&
-           std::equal(one.begin(), one.end(), other.begin(),
-                      [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
-}
-
 // The file of dir that the program opens as name: that file, or where there
 // is none, one whose name differs from it in the case of its letters alone,
 // since Windows finds a.txt as A.TXT. Sets found to each name so found.
@@ -159,7 +153,7 @@ std::filesystem::path fileAsWindowsFindsIt(const std::filesystem::path& dir,
         std::string other = pathText(entry->path().filename());
         // There after all: Wine tells a link to a device not there, as its own.
         if (other == name) return file;
-        if (sameButCase(other, name)) found.push_back(other);
+        if (equalIgnoringAsciiCase(other, name)) found.push_back(other);
     }
     std::sort(found.begin(), found.end());
     return found.size() == 1 ? dir / pathFromText(found[0]) : file;
@@ -168,7 +162,7 @@ std::filesystem::path fileAsWindowsFindsIt(const std::filesystem::path& dir,
 // Reads and checks the word file of letter; shownName is its name when it
 // is found under another case.
 WordFileCheck checkLetter(const std::filesystem::path& dir, char letter, std::string& shownName) {
-    const std::string name = wordFileName(letterIndex(letter));
+    const std::string name = wordFileName(letterIndex(letter)).text;
     std::vector<std::string> found;
     std::filesystem::path file = fileAsWindowsFindsIt(dir, name, found);
     if (found.size() > 1) {

@@ -1,15 +1,12 @@
 #include "filing/headword.h"
 
+#include "store/entry.h"
 #include "text/control_bytes.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
 namespace {
-
-bool isAsciiLetter(char32_t c) {
-    return c >= 'a' && c <= 'z';
-}
 
 // The apostrophe, and its typographic forms U+2019 and U+02BC.
 std::size_t apostropheLength(std::string_view word) {
@@ -63,7 +60,7 @@ bool foldFirstLetter(std::string& word) {
         char32_t first = 0;
         std::size_t length = folded.empty() ? 0 : decodeUtf8(folded, 0, first);
         if (length == 0) return false;
-        if (isAsciiLetter(first)) {
+        if (letterIndex(folded[0]) >= 0) {  // a first letter the program files
             word = std::move(folded);
             return true;
         }
@@ -78,22 +75,11 @@ bool foldFirstLetter(std::string& word) {
 
 // text with each typographic mark as what a keyboard types for it.
 std::string withMarksPlain(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t character = 0;
-        std::size_t length = decodeUtf8(text, at, character);
-        std::u32string_view typed = length == 0 ? std::u32string_view() : keyboardForm(character);
-        if (typed.empty()) {
-            std::size_t bytes = length == 0 ? 1 : length;
-            plain.append(text, at, bytes);
-            at += bytes;
-            continue;
-        }
-        for (char32_t c : typed) plain += static_cast<char>(c);
-        at += length;
-    }
-    return plain;
+    return mappedUtf8(text, [](char32_t character, std::string& out) {
+        std::u32string_view typed = keyboardForm(character);
+        if (typed.empty()) appendUtf8(character, out);  // the same bytes: UTF-8 has one form
+        for (char32_t c : typed) out += static_cast<char>(c);
+    });
 }
 
 // spelling as typed: in lower case, without leading apostrophes, its first
@@ -106,9 +92,8 @@ std::string typedForm(const std::string& spelling, Headword& headword) {
     // A headword that is nothing but apostrophes keeps them.
     headword.apostropheDropped = apostrophes > 0 && apostrophes < typed.size();
     if (headword.apostropheDropped) typed.erase(0, apostrophes);
-    headword.firstLetterFolded = !typed.empty() &&
-                                 !isAsciiLetter(static_cast<unsigned char>(typed[0])) &&
-                                 foldFirstLetter(typed);
+    headword.firstLetterFolded =
+        !typed.empty() && letterIndex(typed[0]) < 0 && foldFirstLetter(typed);
     return typed;
 }
 

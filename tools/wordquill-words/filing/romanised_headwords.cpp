@@ -4,6 +4,7 @@
 
 #include "sources/dictd_headword.h"
 #include "sources/pronunciation_span.h"
+#include "store/entry.h"
 #include "text/unicode_letters.h"
 #include "text/utf8.h"
 
@@ -96,7 +97,7 @@ std::string withoutKanjiPronunciations(std::string_view line, std::size_t& dropp
 
 // True when a romanised form begins with a to z.
 bool typable(const std::string& form) {
-    return !form.empty() && form[0] >= 'a' && form[0] <= 'z';
+    return !form.empty() && letterIndex(form[0]) >= 0;
 }
 
 // Whether an entry is a phrase: its second line names an expression or an

@@ -1,18 +1,8 @@
 #include "output/device_names.h"
 
-#include "text/unicode_letters.h"
+#include "text/ascii_case.h"
 
 namespace {
-
-bool equalIgnoringCase(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != upper[i]) return false;
-    }
-    return true;
-}
 
 void dropTrailing(std::string_view& name, std::string_view characters) {
     while (!name.empty() && characters.find(name.back()) != std::string_view::npos)
@@ -32,16 +22,14 @@ bool isWindowsDeviceName(std::string_view name) {
     name = name.substr(0, name.find('.'));
     dropTrailing(name, " ");
     for (std::string_view device : {"CON", "PRN", "AUX", "NUL"})
-        if (equalIgnoringCase(name, device)) return true;
+        if (equalIgnoringAsciiCase(name, device)) return true;
     if (name.size() < 4) return false;
     std::string_view stem = name.substr(0, 3);
-    return (equalIgnoringCase(stem, "COM") || equalIgnoringCase(stem, "LPT")) &&
+    return (equalIgnoringAsciiCase(stem, "COM") || equalIgnoringAsciiCase(stem, "LPT")) &&
            isPortNumber(name.substr(3));
 }
 
 std::string windowsNameKey(std::string_view name) {
     dropTrailing(name, ". ");
-    std::string key(name);
-    for (char& c : key) c = lowerAscii(c);
-    return key;
+    return lowerAsciiText(name);
 }

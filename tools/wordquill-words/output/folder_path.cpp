@@ -4,6 +4,7 @@
 
 #include "output/device_names.h"
 #include "output/work_folder.h"
+#include "text/ascii_case.h"
 #include "text/path_text.h"
 #include "text/system_text.h"
 
@@ -41,15 +42,6 @@ fs::path withoutLiteralPrefix(const fs::path& dir) {
 #endif
 }
 
-// Letters compared as Windows compares names, without their case.
-bool sameName(const std::string& a, const std::string& b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 // A build's own folder, or a folder inside one, is that build's to write
 // (another may be writing it now): never a folder to build into.
 bool checkNotInABuildsFolder(const fs::path& folder, const fs::path& shown, std::string& error) {
@@ -57,7 +49,8 @@ bool checkNotInABuildsFolder(const fs::path& folder, const fs::path& shown, std:
     fs::path at;
     for (const fs::path& part : folder) {
         at /= part;
-        if (!sameName(pathText(part), work)) continue;
+        // Letters compared as Windows compares names, without their case.
+        if (!equalIgnoringAsciiCase(pathText(part), work)) continue;
         error = pathText(shown) + (at == folder ? ": is " : ": is inside ") + pathText(at) +
                 ", the folder where a build of wordquill-words writes its files before it moves "
                 "them in; build into another folder";

@@ -16,13 +16,9 @@ std::string wordFileBytes(const LetterList& list) {
     return bytes;
 }
 
-std::string wordFileName(int index) {
-    return std::string(1, letterAt(index)) + ".txt";
-}
-
 bool isNameOfABuildsFile(std::string_view name) {
-    if (name.size() == 5 && name[0] >= 'a' && name[0] <= 'z' && name.substr(1) == ".txt")
-        return true;
+    int letter = name.empty() ? -1 : letterIndex(name[0]);
+    if (letter >= 0 && name == wordFileName(letter).text) return true;
     for (const char* notice : kNoticeFileNames)
         if (name == notice) return true;
     return false;
@@ -30,7 +26,8 @@ bool isNameOfABuildsFile(std::string_view name) {
 
 std::vector<std::string> namesOfABuildsFiles() {
     std::vector<std::string> names;
-    for (int letter = 0; letter < kLetterCount; ++letter) names.push_back(wordFileName(letter));
+    for (int letter = 0; letter < kLetterCount; ++letter)
+        names.push_back(wordFileName(letter).text);
     for (const char* notice : kNoticeFileNames) names.push_back(notice);
     return names;
 }

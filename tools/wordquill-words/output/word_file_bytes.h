@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "store/entry.h"
+#include "store/word_file.h"
 
 // The bytes of one word file: the list's records back to back, nothing
 // between them; an empty list makes an empty file.
 std::string wordFileBytes(const LetterList& list);
-
-// The name of the word file of the letter at index: "a.txt" to "z.txt".
-std::string wordFileName(int index);
 
 // The files a build writes beside the word files: a source's notice (its
 // license, or what it says of itself), under one of these names; a test

@@ -72,7 +72,8 @@ bool checkTargets(const fs::path& dir, const std::vector<std::string>& names, st
 // The names of the files a build writes: the 26 word files and the extras.
 std::vector<std::string> namesOf(const std::vector<TextFile>& extras) {
     std::vector<std::string> names;
-    for (int letter = 0; letter < kLetterCount; ++letter) names.push_back(wordFileName(letter));
+    for (int letter = 0; letter < kLetterCount; ++letter)
+        names.push_back(wordFileName(letter).text);
     for (const TextFile& extra : extras) names.push_back(extra.name);
     return names;
 }
@@ -102,7 +103,7 @@ bool writeFiles(const Trail& trail, const WordStore& letters, const std::vector<
     for (int letter = 0; letter < kLetterCount; ++letter) {
         {
             StepGuard guard;
-            if (!writeNewFile(trail.work.fresh / pathFromText(wordFileName(letter)),
+            if (!writeNewFile(trail.work.fresh / pathFromText(wordFileName(letter).text),
                               wordFileBytes(letters[letter]), error))
                 return false;
         }

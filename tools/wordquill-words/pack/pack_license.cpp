@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "text/ascii_case.h"
 #include "text/white_space.h"
 
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return result;
-}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
@@ -172,7 +165,7 @@ std::vector<std::string> licenseNames(std::string_view field) {
 }
 
 std::string licenseTitle(std::string_view name) {
-    std::string named = upper(name);
+    std::string named = upperAsciiText(name);
     struct Family {
         std::string_view name;
         std::string_view title;
@@ -204,10 +197,9 @@ std::string licenseTitle(std::string_view name) {
 
 std::string commonLicense(std::string_view name, const std::vector<std::string>& commonLicenses) {
     if (!name.empty() && name.back() == '+') name.remove_suffix(1);
-    std::string wanted = upper(name);
     std::string found;
     for (const std::string& candidate : commonLicenses) {
-        if (upper(candidate) == wanted) found = candidate;
+        if (equalIgnoringAsciiCase(candidate, name)) found = candidate;
     }
     return found;
 }
@@ -282,7 +274,7 @@ bool packLicense(std::string_view record, std::string_view package, std::string_
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             std::string_view heading;
             if (!licenseField(paragraphs[i], true, heading) ||
-                upper(trimmed(heading)) != upper(name))
+                !equalIgnoringAsciiCase(trimmed(heading), name))
                 continue;
             inRecord = true;
             if (startsWith(paragraphs[i], "License:")) appendNew(kept, i);

@@ -7,6 +7,7 @@
 #include "sources/gzip_file.h"
 #include "sources/source_file.h"
 #include "sources/source_limits.h"
+#include "store/entry.h"
 #include "text/lines.h"
 #include "text/path_text.h"
 #include "text/printable.h"
@@ -121,7 +122,7 @@ void fileUnderHeadwords(ReadSource& source, std::size_t firstEntry, bool keysKee
         if (headword.empty() || !beginsAsAWord(headword)) continue;
         std::string key = lowerCaseWords(entry.word);
         if ((!key.empty() && key != keyOf(headword)) || key == lowerCaseWords(headword)) continue;
-        if (example.empty() && !key.empty() && key[0] >= 'a' && key[0] <= 'z')
+        if (example.empty() && !key.empty() && letterIndex(key[0]) >= 0)
             example = ", such as " + printableText(entry.word) + " as " + printableText(headword);
         entry.word = std::string(headword);
         ++respelled;

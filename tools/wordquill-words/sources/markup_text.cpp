@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "text/ascii_case.h"
+#include "text/lines.h"
 #include "text/numbers.h"
-#include "text/unicode_letters.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
@@ -325,17 +326,16 @@ void readAmpersand(MarkupRun& run) {
 
 // At white space: collapsed, or kept as written where the kind keeps it.
 void readWhiteSpace(MarkupRun& run) {
-    char c = run.markup[run.at];
     bool collapses = run.kind != Markup::Pango && run.preformatted == 0;
+    std::size_t lineBreak = lineBreakLength(run.markup, run.at);
     if (collapses) {
         putSpace(run.sink);
-    } else if (c == '\r' || c == '\n') {
-        if (c == '\r' && run.at + 1 < run.markup.size() && run.markup[run.at + 1] == '\n') ++run.at;
+    } else if (lineBreak > 0) {
         putBreak(run.sink);
     } else {
         putText(run.sink, run.markup.substr(run.at, 1));
     }
-    ++run.at;
+    run.at += !collapses && lineBreak > 0 ? lineBreak : 1;
 }
 
 // Text up to the next tag, entity or white space.

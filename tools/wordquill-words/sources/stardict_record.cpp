@@ -2,6 +2,7 @@
 
 #include "sources/definition_text.h"
 #include "sources/markup_text.h"
+#include "text/ascii_case.h"
 #include "text/numbers.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -10,13 +11,6 @@ namespace {
 
 // A size-prefixed field's size.
 constexpr std::size_t kSizeBytes = 4;
-
-bool isLower(char type) {
-    return type >= 'a' && type <= 'z';
-}
-bool isUpper(char type) {
-    return type >= 'A' && type <= 'Z';
-}
 
 std::string describeType(char type) {
     if (type > ' ' && type < 0x7F) return std::string("'") + type + "'";
@@ -85,7 +79,7 @@ bool takeField(std::string_view& data, char type, bool runsToEnd, std::string_vi
         data = {};
         return true;
     }
-    if (isLower(type)) {
+    if (isAsciiLower(type)) {
         std::size_t zero = data.find('\0');
         if (zero == std::string_view::npos) {
             problem = "its field of type " + describeType(type) + " has no zero byte at its end";
@@ -112,7 +106,7 @@ bool takeField(std::string_view& data, char type, bool runsToEnd, std::string_vi
 }  // namespace
 
 bool isFieldType(char type) {
-    return isLower(type) || isUpper(type);
+    return isAsciiLower(type) || isAsciiUpper(type);
 }
 
 std::uint64_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t width) {

@@ -32,27 +32,26 @@ std::string unescapeMeaning(std::string_view text) {
 // byte-order mark, as Notepad saves "Unicode". A line of the report says so.
 bool textOf(const SourceFile& file, std::string& converted, std::string_view& text,
             ReadSource& source, std::string& error) {
-    TextForm form = textFormOf(file.bytes);
-    if (form == TextForm::kUtf8) {
-        text = withoutByteOrderMark(file.bytes);
-        return true;
+    TextForm form = TextForm::kUtf8;
+    switch (textInUtf8(file.bytes, kMaxSourceFileBytes, form, converted, text)) {
+        case TextRead::kUtf16WithoutMark:
+            error = file.name +
+                    ": looks like UTF-16 without a byte-order mark (every other byte is zero); "
+                    "save it as UTF-8, or as UTF-16 with its byte-order mark (Notepad's "
+                    "\"Unicode\")";
+            return false;
+        case TextRead::kTooLong:
+            error = file.name + ": takes more than the " + describeBytes(kMaxSourceFileBytes) +
+                    " a dictionary's file may have once converted from UTF-16 into UTF-8";
+            return false;
+        case TextRead::kRead:
+            break;
     }
-    if (form == TextForm::kUtf16WithoutMark) {
-        error = file.name +
-                ": looks like UTF-16 without a byte-order mark (every other byte is zero); save "
-                "it as UTF-8, or as UTF-16 with its byte-order mark (Notepad's \"Unicode\")";
-        return false;
-    }
-    bool bigEndian = form == TextForm::kUtf16BigEndian;
-    if (!utf16ToUtf8(file.bytes, bigEndian, kMaxSourceFileBytes, converted)) {
-        error = file.name + ": takes more than the " + describeBytes(kMaxSourceFileBytes) +
-                " a dictionary's file may have once converted from UTF-16 into UTF-8";
-        return false;
-    }
-    text = converted;
-    source.readAs.push_back(std::string("read it as UTF-16 ") +
-                            (bigEndian ? "big-endian" : "little-endian") +
-                            " text, by its byte-order mark");
+    if (form != TextForm::kUtf8)
+        source.readAs.push_back(
+            std::string("read it as UTF-16 ") +
+            (form == TextForm::kUtf16BigEndian ? "big-endian" : "little-endian") +
+            " text, by its byte-order mark");
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "sources/wordnet_fields.h"
+#include "text/ascii_case.h"
 #include "text/numbers.h"
-#include "text/unicode_letters.h"
 #include "text/white_space.h"
 
 namespace {
@@ -17,14 +17,6 @@ std::string_view withoutAdjectiveMarker(std::string_view word) {
             return word.substr(0, word.size() - marker.size());
     }
     return word;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -62,7 +54,7 @@ std::string senseText(const Synset& synset, std::string_view lemma, std::string_
     text += ") ";
     bool named = false;
     for (const std::string& word : synset.words) {
-        if (equalIgnoringCase(word, lemma)) continue;
+        if (equalIgnoringAsciiCase(word, lemma)) continue;
         if (named) text += ", ";
         text += word;
         named = true;

@@ -38,6 +38,14 @@ bool romanisationNamed(std::string_view name, Romanisation& romanisation);
 std::vector<std::string> romanisedForms(Romanisation romanisation, std::string_view utf8,
                                         bool phrase = false);
 
+// A row of a romanisation's table: a letter of the script and the Latin
+// letters written for it. Each table is sorted by character, for findRow
+// (sorted_rows.h).
+struct RomanisedRow {
+    char32_t character;
+    const char* latin;
+};
+
 // One romanisation each; text is in lower case and composed (NFC).
 std::string romanisedGreek(std::u32string_view text);
 std::string romanisedSerbian(std::u32string_view text);

@@ -11,13 +11,8 @@
 
 namespace {
 
-struct CyrillicLetter {
-    char32_t character;
-    const char* latin;
-};
-
 // Sorted by character.
-const CyrillicLetter kSerbian[] = {
+const RomanisedRow kSerbian[] = {
     {U'а', "a"},  {U'б', "b"}, {U'в', "v"}, {U'г', "g"},  {U'д', "d"},  {U'е', "e"}, {U'ж', "z"},
     {U'з', "z"},  {U'и', "i"}, {U'к', "k"}, {U'л', "l"},  {U'м', "m"},  {U'н', "n"}, {U'о', "o"},
     {U'п', "p"},  {U'р', "r"}, {U'с', "s"}, {U'т', "t"},  {U'у', "u"},  {U'ф', "f"}, {U'х', "h"},
@@ -25,7 +20,7 @@ const CyrillicLetter kSerbian[] = {
     {U'њ', "nj"}, {U'ћ', "c"}, {U'ѝ', "i"}, {U'џ', "dz"},
 };
 
-const CyrillicLetter kMacedonian[] = {
+const RomanisedRow kMacedonian[] = {
     {U'а', "a"},  {U'б', "b"},  {U'в', "v"},   {U'г', "g"}, {U'д', "d"},  {U'е', "e"},
     {U'ж', "zh"}, {U'з', "z"},  {U'и', "i"},   {U'к', "k"}, {U'л', "l"},  {U'м', "m"},
     {U'н', "n"},  {U'о', "o"},  {U'п', "p"},   {U'р', "r"}, {U'с', "s"},  {U'т', "t"},
@@ -35,10 +30,10 @@ const CyrillicLetter kMacedonian[] = {
 };
 
 template <std::size_t count>
-std::string romanised(const CyrillicLetter (&letters)[count], std::u32string_view text) {
+std::string romanised(const RomanisedRow (&letters)[count], std::u32string_view text) {
     std::string out;
     for (char32_t c : text) {
-        const CyrillicLetter* row = findRow(letters, count, c);
+        const RomanisedRow* row = findRow(letters, count, c);
         if (row != nullptr)
             out += row->latin;
         else

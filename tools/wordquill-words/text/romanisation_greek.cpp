@@ -15,14 +15,9 @@ namespace {
 constexpr char32_t kAcute = 0x0301, kGrave = 0x0300, kCircumflex = 0x0342;
 constexpr char32_t kDiaeresis = 0x0308;
 
-struct GreekLetter {
-    char32_t character;
-    const char* latin;
-};
-
 // Each letter by itself, sorted by character; the letters' older forms
 // (ϐ, ϑ, ϕ, ...) as the letters they stand for.
-const GreekLetter kLetters[] = {
+const RomanisedRow kLetters[] = {
     {U'α', "a"},  {U'β', "v"},  {U'γ', "g"},  {U'δ', "d"}, {U'ε', "e"}, {U'ζ', "z"},  {U'η', "i"},
     {U'θ', "th"}, {U'ι', "i"},  {U'κ', "k"},  {U'λ', "l"}, {U'μ', "m"}, {U'ν', "n"},  {U'ξ', "x"},
     {U'ο', "o"},  {U'π', "p"},  {U'ρ', "r"},  {U'ς', "s"}, {U'σ', "s"}, {U'τ', "t"},  {U'υ', "y"},
@@ -75,7 +70,7 @@ std::string romanisedGreek(std::u32string_view text) {
     auto at = [&](std::size_t i) { return i < count ? letters[i].base : U'\0'; };
     for (std::size_t i = 0; i < count; ++i) {
         const Letter& letter = letters[i];
-        const GreekLetter* row = findRow(kLetters, std::size(kLetters), letter.base);
+        const RomanisedRow* row = findRow(kLetters, std::size(kLetters), letter.base);
         if (row == nullptr) {
             appendUnromanised(letter.base, out);
             continue;

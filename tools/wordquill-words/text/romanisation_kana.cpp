@@ -23,13 +23,8 @@
 
 namespace {
 
-struct Kana {
-    char32_t character;
-    const char* latin;
-};
-
 // The hiragana, sorted by character; katakana are looked up as these.
-const Kana kKana[] = {
+const RomanisedRow kKana[] = {
     {U'ぁ', "a"},  {U'あ', "a"},  {U'ぃ', "i"},   {U'い', "i"},  {U'ぅ', "u"},   {U'う', "u"},
     {U'ぇ', "e"},  {U'え', "e"},  {U'ぉ', "o"},   {U'お', "o"},  {U'か', "ka"},  {U'が', "ga"},
     {U'き', "ki"}, {U'ぎ', "gi"}, {U'く', "ku"},  {U'ぐ', "gu"}, {U'け', "ke"},  {U'げ', "ge"},
@@ -119,7 +114,7 @@ std::vector<Syllable> syllablesOf(std::u32string_view text) {
     for (char32_t original : text) {
         const char* special = nullptr;
         const char32_t c = asHiragana(original, special);
-        const Kana* row = findRow(kKana, std::size(kKana), c);
+        const RomanisedRow* row = findRow(kKana, std::size(kKana), c);
         if (special == nullptr && row == nullptr && c != kLongVowel) {
             Syllable other;
             other.other = original;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "text/ascii_case.h"
 #include "text/sorted_rows.h"
 #include "text/unicode_tables.h"
 #include "text/utf8.h"
@@ -54,19 +55,8 @@ char32_t lowerCase(char32_t character) {
 }
 
 std::string lowerCaseText(std::string_view utf8) {
-    std::string lower;
-    lower.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size();) {
-        char32_t character = 0;
-        std::size_t length = decodeUtf8(utf8, at, character);
-        if (length == 0) {
-            lower += utf8[at++];
-            continue;
-        }
-        appendUtf8(lowerCase(character), lower);
-        at += length;
-    }
-    return lower;
+    return mappedUtf8(
+        utf8, [](char32_t character, std::string& out) { appendUtf8(lowerCase(character), out); });
 }
 
 std::u32string_view baseLetters(char32_t character) {

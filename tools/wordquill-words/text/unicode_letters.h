@@ -5,13 +5,8 @@
 #include <string_view>
 
 // What the tool knows of letters beyond ASCII, from its own tables (so that
-// the native and the Windows build write the same bytes).
-
-// A to Z as a to z, every other byte as it is: for names that are ASCII by
-// definition, such as markup's tags.
-constexpr char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+// the native and the Windows build write the same bytes); ASCII's own case is
+// ascii_case.h's.
 
 // The simple lower-case form of character; character itself when it has none.
 char32_t lowerCase(char32_t character);

@@ -1,5 +1,6 @@
 #include "text/utf16.h"
 
+#include "text/lines.h"
 #include "text/utf8.h"
 
 namespace {
@@ -63,6 +64,20 @@ bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::size_t maxBytes, s
     }
     if (at < bytes.size()) appendUtf8(kReplacementCharacter, out);
     return out.size() <= maxBytes;
+}
+
+TextRead textInUtf8(std::string_view bytes, std::size_t maxBytes, TextForm& form,
+                    std::string& converted, std::string_view& text) {
+    form = textFormOf(bytes);
+    if (form == TextForm::kUtf8) {
+        text = withoutByteOrderMark(bytes);
+        return TextRead::kRead;
+    }
+    if (form == TextForm::kUtf16WithoutMark) return TextRead::kUtf16WithoutMark;
+    if (!utf16ToUtf8(bytes, form == TextForm::kUtf16BigEndian, maxBytes, converted))
+        return TextRead::kTooLong;
+    text = converted;
+    return TextRead::kRead;
 }
 
 std::string utf8OfUnits(std::u16string_view units) {

@@ -30,6 +30,21 @@ TextForm textFormOf(std::string_view bytes);
 // out would hold more than maxBytes.
 bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::size_t maxBytes, std::string& out);
 
+// What textInUtf8 made of a file's bytes.
+enum class TextRead {
+    kRead,              // text holds them in UTF-8
+    kUtf16WithoutMark,  // UTF-16 without its mark, whose byte order is not guessed at
+    kTooLong,           // UTF-16 whose UTF-8 would hold more than maxBytes
+};
+
+// The text of a file written by hand, in UTF-8: its bytes as they are but a
+// UTF-8 byte-order mark, or UTF-16 by its byte-order mark (Notepad's
+// "Unicode" and "Unicode big endian") converted by utf16ToUtf8 into
+// converted, within maxBytes. text views bytes or converted; form is how
+// the bytes are written (textFormOf), for the report to say.
+TextRead textInUtf8(std::string_view bytes, std::size_t maxBytes, TextForm& form,
+                    std::string& converted, std::string_view& text);
+
 // Text the system holds in UTF-16 code units (Windows' names of files and
 // its command line) as UTF-8, and back. A surrogate without its other half,
 // which such a name may hold, is written as the three bytes UTF-8 gives any
