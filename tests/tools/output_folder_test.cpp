@@ -399,7 +399,7 @@ TEST_F(OutputFolder, ABuildMovesTheNewFilesInAndDropsTheOldOnes) {
     std::map<std::string, std::string> expected = {
         {"to", "<folder>"}, {"to/INFO.txt", "new info"}, {"to/other.txt", "other"}};
     for (int letter = 0; letter < kLetterCount; ++letter)
-        expected["to/" + wordFileName(letter)] = wordFileBytes(letters[letter]);
+        expected[std::string("to/") + wordFileName(letter).text] = wordFileBytes(letters[letter]);
     EXPECT_EQ(listFolder(folder_), expected);
 }
 
