@@ -63,9 +63,7 @@ bool writeOrReplaceFile(const std::filesystem::path& file, std::string_view text
     if (kind != EntryKind::file) {
         std::error_code ignored;
         const FileKind what = fileKindOf(std::filesystem::symlink_status(file, ignored).type());
-        const std::string named = fileKindText(what);
-        error = pathText(file) + ": cannot be written: it is " +
-                (named.empty() ? "not a file" : named + ", not a file") +
+        error = pathText(file) + ": cannot be written: it " + notAFile(what) +
                 (what == FileKind::kLink ? ", and a link is never written through" : "");
         return false;
     }
