@@ -62,7 +62,10 @@ TEST(PackText, CountsTheColumnsOfCharactersAndOfDoubleByteOnes) {
                  {"abc", 3, 3},
                  {"caf\xC3\xA9", 4, 5},
                  {"\xCE\xB5\xCF\x85\xCF\x87", 3, 6},
-                 {"\xE6\x9D\xB1\xE4\xBA\xAC tokyo", 8, 10},
+                 // Kanji, kana and full-width forms are wide in every font.
+                 {"\xE6\x9D\xB1\xE4\xBA\xAC tokyo", 10, 10},
+                 {"\xE3\x81\x82\xE3\x80\x82\xEF\xBD\x8B", 6, 6},
+                 {"\xFF", 1, 2},
                  {"\xF0\x9F\x98\x80!", 2, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(textColumns(c.text, TextWidth::kCharacters), c.characters) << c.text;
@@ -195,14 +198,14 @@ TEST(PackText, SeparatesParagraphsByAnEmptyLineAndPointsByNone) {
               wide + " " + wide + "\n  - " + wide + " " + wide);
 }
 
-TEST(PackText, UnderlinesTitlesByTheirCharacters) {
+TEST(PackText, UnderlinesTitlesByTheirColumns) {
     const struct {
         std::string title;
         std::size_t length;
     } cases[] = {{"", 0},
                  {"English-German", 14},
                  {"French (Littr\xC3\xA9)", 15},
-                 {"\xE6\x97\xA5\xE6\x9C\xAC", 2},
+                 {"\xE6\x97\xA5\xE6\x9C\xAC", 4},  // two kanji, each two columns wide
                  {"\xF0\x9F\x98\x80!", 2}};
     for (const auto& c : cases)
         EXPECT_EQ(underline(c.title), std::string(c.length, '=')) << c.title;

@@ -12,10 +12,6 @@ bool isPlainAscii(unsigned char c) {
     return c == '\t' || c == '\r' || c == '\n' || (c >= ' ' && c <= '~');
 }
 
-bool isContinuationByte(unsigned char c) {
-    return c >= 0x80 && c <= 0xBF;
-}
-
 // Characters of a script written without spaces (kana, kanji, and the
 // punctuation and full-width forms set among them), between two of which a
 // line may break, as Japanese text is wrapped.
@@ -87,10 +83,17 @@ std::string counted(std::uint64_t number, std::string_view one, std::string_view
 
 std::size_t textColumns(std::string_view text, TextWidth width) {
     std::size_t columns = 0;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (isContinuationByte(byte)) continue;
-        columns += width == TextWidth::kDoubleByte && byte >= 0x80 ? 2 : 1;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t length = decodeUtf8(text, at, c);
+        if (length == 0) {  // a byte that is not UTF-8, counted as itself
+            length = 1;
+            c = static_cast<unsigned char>(text[at]);
+        }
+        const bool wide =
+            (width == TextWidth::kDoubleByte && c >= 0x80) || isWrittenWithoutSpaces(c);
+        columns += wide ? 2 : 1;
+        at += length;
     }
     return columns;
 }

@@ -14,7 +14,8 @@ constexpr std::size_t kPackTextColumns = 76;
 
 // How wide a character of a README.txt is drawn: one column each, or, for a
 // pack of a double-byte code page such as 932, two for each beyond ASCII,
-// as its fonts draw a character of two bytes twice as wide.
+// as its fonts draw a character of two bytes twice as wide. Kana, kanji and
+// full-width forms are two columns wide in every font.
 enum class TextWidth { kCharacters, kDoubleByte };
 
 // The columns text takes, its UTF-8 characters counted by width.
