@@ -69,7 +69,7 @@ std::vector<Creation> recordCreations(Action action) {
     return recorded;
 }
 
-TEST_F(WindowTest, CreatesTheMainWindowAndItsSevenControlsAsSpecified) {
+TEST_F(WindowTest, CreatesTheMainWindowAndTheSevenControlsOfItsTable) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     std::vector<Creation> all = recordCreations([&] { openWindow(); });
     ASSERT_NE(window_, nullptr);
@@ -199,7 +199,7 @@ TEST_F(WindowTest, HoldsEachControlOfTheTableInTheLiveWindow) {
     }
 }
 
-TEST_F(WindowTest, RegistersTheClassRecordAsSpecified) {
+TEST_F(WindowTest, RegistersItsClassRecord) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA record{};
     record.cbSize = sizeof record;
