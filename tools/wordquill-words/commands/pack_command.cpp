@@ -279,9 +279,7 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, Messages& e
     pack.package = options.package;
     pack.letters = options.letters;
     if (outcome.noticeWritten) pack.noticeFile = outcome.options.format->noticeFile;
-    pack.title = options.title;
-    for (std::size_t i = 0; options.title.empty() && i < pack.languages.size(); ++i)
-        pack.title += (i > 0 ? "-" : "") + pack.languages[i]->name;
+    pack.title = options.title.empty() ? defaultPackTitle(pack.languages) : options.title;
     std::string error;
     std::string readme;
     if ((!options.package.empty() && !writeLicenseFiles(options, folder, pack, error)) ||

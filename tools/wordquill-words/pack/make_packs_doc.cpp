@@ -149,12 +149,7 @@ bool packsDocument(const std::string& tables, const std::string& figuresFile, st
                                                          "packs_readme target\n");
             return false;
         }
-        std::string title = row[4];
-        if (title == "-") {
-            title.clear();
-            for (const PackLanguage* language : pack.languages)
-                title += (title.empty() ? "" : "-") + language->name;
-        }
+        const std::string title = row[4] == "-" ? defaultPackTitle(pack.languages) : row[4];
         rows += "| `" + name + "` | " + title + " | " + row[3] + " (" + pack.codePage->name +
                 ") | " + packSettingSummary(pack) + " | " + withThousands(found->second.entries) +
                 " | " + sizeText(found->second.zipBytes) + " | " +

@@ -35,13 +35,7 @@ std::string lettersNotHeld(const PackCodePage& page, const std::vector<std::stri
 const PackCodePage* packCodePageFor(const std::vector<const PackLanguage*>& languages,
                                     std::string_view letters) {
     std::vector<std::string> needed = packLetters(languages, letters);
-    std::vector<const PackLanguage*> byNeed;
-    for (const PackLanguage* language : languages) {
-        if (language->code != "eng") byNeed.push_back(language);
-    }
-    for (const PackLanguage* language : languages) {
-        if (language->code == "eng") byNeed.push_back(language);
-    }
+    const std::vector<const PackLanguage*> byNeed = languagesByNeed(languages);
     for (const PackLanguage* language : byNeed) {
         const PackCodePage* page = findPackCodePage(language->codePage);
         if (page != nullptr && page->codePage != "utf-8" && lettersNotHeld(*page, needed).empty())

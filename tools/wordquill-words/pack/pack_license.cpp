@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool startsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
@@ -121,7 +115,8 @@ std::vector<std::string> copyrightParagraphs(std::string_view record) {
     while (start <= joined.size()) {
         std::size_t end = joined.find("\n\n", start);
         if (end == std::string::npos) end = joined.size();
-        std::string_view paragraph = trimmed(std::string_view(joined).substr(start, end - start));
+        std::string_view paragraph =
+            trimWhiteSpace(std::string_view(joined).substr(start, end - start));
         if (!paragraph.empty()) paragraphs.emplace_back(paragraph);
         start = joined.find_first_not_of('\n', end);
         if (start == std::string::npos) break;
@@ -158,7 +153,7 @@ std::vector<std::string> licenseNames(std::string_view field) {
     }
     std::vector<std::string> result;
     for (const std::string& name : names) {
-        std::string_view kept = trimmed(name);
+        std::string_view kept = trimWhiteSpace(name);
         if (!kept.empty()) result.emplace_back(kept);
     }
     return result;
@@ -218,7 +213,7 @@ std::string licenseSentence(std::string_view field,
                         " (its full text: " + (common.empty() ? "COPYRIGHT" : common) + ".txt)";
         }
     }
-    return std::string(trimmed(sentence));
+    return std::string(trimWhiteSpace(sentence));
 }
 
 bool packLicense(std::string_view record, std::string_view package, std::string_view dictionary,
@@ -274,7 +269,7 @@ bool packLicense(std::string_view record, std::string_view package, std::string_
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             std::string_view heading;
             if (!licenseField(paragraphs[i], true, heading) ||
-                !equalIgnoringAsciiCase(trimmed(heading), name))
+                !equalIgnoringAsciiCase(trimWhiteSpace(heading), name))
                 continue;
             inRecord = true;
             if (startsWith(paragraphs[i], "License:")) appendNew(kept, i);

@@ -46,14 +46,7 @@ TextWidth widthOf(const PackDescription& pack) {
 
 std::string packLanguageSetting(const PackDescription& pack) {
     if (isUtf8(pack)) return "";
-    // A user is more likely to need the setting of the language that is not English.
-    std::vector<const PackLanguage*> byNeed;
-    for (const PackLanguage* language : pack.languages) {
-        if (language->code != "eng") byNeed.push_back(language);
-    }
-    for (const PackLanguage* language : pack.languages) {
-        if (language->code == "eng") byNeed.push_back(language);
-    }
+    const std::vector<const PackLanguage*> byNeed = languagesByNeed(pack.languages);
     std::vector<std::string> settings;
     for (const PackLanguage* language : byNeed) {
         if (language->codePage != pack.codePage->codePage || language->windowsLanguage.empty())

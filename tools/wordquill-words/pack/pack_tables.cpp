@@ -100,3 +100,22 @@ const PackCodePage* findPackCodePage(std::string_view codePage) {
     }
     return nullptr;
 }
+
+std::string defaultPackTitle(const std::vector<const PackLanguage*>& languages) {
+    std::string title;
+    for (const PackLanguage* language : languages)
+        title += (title.empty() ? "" : "-") + language->name;
+    return title;
+}
+
+std::vector<const PackLanguage*> languagesByNeed(
+    const std::vector<const PackLanguage*>& languages) {
+    std::vector<const PackLanguage*> byNeed;
+    for (const PackLanguage* language : languages) {
+        if (language->code != "eng") byNeed.push_back(language);
+    }
+    for (const PackLanguage* language : languages) {
+        if (language->code == "eng") byNeed.push_back(language);
+    }
+    return byNeed;
+}

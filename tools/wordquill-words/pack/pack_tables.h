@@ -45,6 +45,15 @@ const std::vector<PackCodePage>& packCodePages();
 const PackLanguage* findPackLanguage(std::string_view code);
 const PackCodePage* findPackCodePage(std::string_view codePage);
 
+// A pack's title when none is given: its languages' names in order, joined
+// by "-" ("English-German").
+std::string defaultPackTitle(const std::vector<const PackLanguage*>& languages);
+
+// languages with English last: a pack's code page and the Windows setting it
+// asks for are those of the language other than English, where it has one,
+// since a user is more likely to need that one.
+std::vector<const PackLanguage*> languagesByNeed(const std::vector<const PackLanguage*>& languages);
+
 // The text of the two tables as the build compiled them in.
 extern const char* const kLanguagesTable;
 extern const char* const kCodePagesTable;
