@@ -261,55 +261,52 @@ const std::vector<Definition> kMarkedHeadwords = {
 };
 
 TEST_F(PackCheckTest, HoldsHeadwordsWithTypographicMarksAsAKeyboardTypesThem) {
-    struct Plant {
-        const char* name;
-        char letter;
-        std::string from;
-        std::string to;
-        std::vector<std::string> what;
-        const char* place = "";  // what the first mismatch's place says
-    };
-    const Plant plants[] = {
-        {"filed as the source spells it",
+    const PlantedFault faults[] = {
+        {"FiledAsTheSourceSpellsIt",
          'a',
          "are'are#",
          "are\x92"
          "are#",
          {"a word of the source is not in the pack",
-          "a word of the pack that no source entry accounts for"}},
-        {"an ellipsis kept in the word",
+          "a word of the pack that no source entry accounts for"},
+         {{0, MismatchField::kWord, "are'are"},
+          {1, MismatchField::kWord,
+           "are\x92"
+           "are"}}},
+        {"AnEllipsisKeptInTheWord",
          'a',
          "a posteriori ...#",
          "a posteriori \x85#",
          {"a word of the source is not in the pack",
-          "a word of the pack that no source entry accounts for"}},
-        {"without its spelling line",
+          "a word of the pack that no source entry accounts for"},
+         {{0, MismatchField::kWord, "a posteriori ..."},
+          {1, MismatchField::kWord, "a posteriori \x85"}}},
+        {"WithoutItsSpellingLine",
          'a',
          "are'are#\x92"
          "are\x92"
          "are\r\n",
          "are'are#",
-         {"a line of the meaning is missing"}},
-        {"a spelling line the meaning opens with already",
+         {"a line of the meaning is missing"},
+         {{0, MismatchField::kWord, "are'are"}}},
+        {"ASpellingLineTheMeaningOpensWithAlready",
          'a',
          "aujourd'hui#",
          "aujourd'hui#aujourd\x92hui\r\n",
-         {"the meaning has a line no source line accounts for"}},
+         {"the meaning has a line no source line accounts for"},
+         {{0, MismatchField::kWord, "aujourd'hui"}}},
     };
     writeDictd(source("marks"), kMarkedHeadwords, true);
-    std::vector<std::string> args = {"--dictd", source("marks.index").string(), "--codepage",
-                                     "1252"};
+    const std::vector<std::string> args = {"--dictd", source("marks.index").string(), "--codepage",
+                                           "1252"};
     build(args);
     SourceCheck untouched = check();
     EXPECT_EQ(untouched.comparison.mismatches, 0u) << describe(untouched);
     EXPECT_EQ(untouched.words, 3u);
-    for (const Plant& p : plants) {
+    for (const PlantedFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
         build(args);
-        plant(p.letter, p.from, p.to);
-        SourceCheck result = check();
-        EXPECT_EQ(whatOf(result), p.what) << p.name << "\n" << describe(result);
-        ASSERT_FALSE(result.comparison.first.empty()) << p.name;
-        EXPECT_THAT(result.comparison.first[0].place, HasSubstr(p.place)) << p.name;
+        expectCaught(fault);
     }
 }
 
