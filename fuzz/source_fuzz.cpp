@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "filing/filing.h"
+#include "filing/irregular_headwords.h"
 #include "output/word_check.h"
 #include "output/word_file_bytes.h"
 
@@ -67,8 +68,8 @@ void checkReaderResult(bool read, const std::string& error, ReadSource& source,
     std::size_t givenForms = 0;
     if (forms != nullptr) {
         const std::size_t before = filing.counts.filed;
-        IrregularFormCounts& formCounts = filing.counts.irregularForms;
-        if (!addIrregularForms(filing.letters, *forms, conversion, formCounts, problem)) {
+        const IrregularFormCounts& formCounts = filing.counts.irregularForms;
+        if (!addIrregularForms(filing.letters, *forms, conversion, filing.counts, problem)) {
             require(!problem.empty(), "the irregular forms failed without saying why");
             return;
         }

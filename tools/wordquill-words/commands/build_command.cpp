@@ -91,8 +91,7 @@ bool build(const BuildOptions& options, Conversion& conversion, OutFolder& folde
     filing.counts.romanised = romanised;
     filing.counts.sourceEntries = entriesRead;  // not the romanised words they became
     if (filed && !forms.empty())
-        filed = addIrregularForms(filing.letters, forms, conversion, filing.counts.irregularForms,
-                                  problem);
+        filed = addIrregularForms(filing.letters, forms, conversion, filing.counts, problem);
     filing.counts.filed += filing.counts.irregularForms.entries;
     counts = std::move(filing.counts);
     if (filed && counts.filed == 0) {

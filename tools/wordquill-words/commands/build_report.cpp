@@ -114,11 +114,8 @@ void reportBuild(const BuildOptions& options, const ReadSource& source, const Fi
                "passed over "
             << counts.irregularForms.notAToZ << " forms that do not begin with a to z\n";
     }
-    out << "replaced " << counts.hashesReplaced + counts.irregularForms.hashesReplaced
-        << " \"#\" by \"" << kHashReplacement << "\"\n";
-    out << "replaced "
-        << source.controlBytesReplaced + counts.controlBytesReplaced +
-               counts.irregularForms.controlBytesReplaced
+    out << "replaced " << counts.hashesReplaced << " \"#\" by \"" << kHashReplacement << "\"\n";
+    out << "replaced " << source.controlBytesReplaced + counts.controlBytesReplaced
         << " control bytes in meanings by spaces (NUL, ESC and the other bytes below 0x20 but "
            "tab and line breaks)\n";
     out << "broke lines of meanings longer than " << kMostLineBytes << " bytes after a space "

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "filing/headword.h"
-#include "filing/irregular_headwords.h"
 #include "filing/pronunciation.h"
 #include "filing/romanised_headwords.h"
 #include "sources/source.h"
@@ -35,6 +34,14 @@ constexpr std::size_t kSkippedExamples = 3;
 constexpr std::size_t kFoldedExamples = 3;
 // How many headwords typed with their typographic marks plain the report names.
 constexpr std::size_t kPlainMarkExamples = 3;
+
+// What giving a dictionary the irregular forms of its headwords did
+// (filing/irregular_headwords.h).
+struct IrregularFormCounts {
+    std::size_t entries = 0;  // forms that got an entry of their own
+    std::size_t named = 0;    // headwords whose meaning names what they are a form of
+    std::size_t notAToZ = 0;  // forms passed over, as typed not beginning with a to z
+};
 
 // What happened to the source entries on their way into the letter lists.
 struct FilingCounts {

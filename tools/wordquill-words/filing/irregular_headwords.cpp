@@ -85,7 +85,8 @@ bool failAt(const std::string& form, std::string& error) {
 }  // namespace
 
 bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& forms,
-                       Conversion& conversion, IrregularFormCounts& counts, std::string& error) {
+                       Conversion& conversion, FilingCounts& filing, std::string& error) {
+    IrregularFormCounts& counts = filing.irregularForms;
     std::vector<FormBases> grouped = groupByForm(forms, conversion);
     // The new entries are made before any meaning gains an "Also:" line, so
     // that a form shows its base's meaning as the source gives it.
@@ -122,8 +123,8 @@ bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& for
         if (!spendEntry(budget, entry.word.size() + entry.meaning.size(), error))
             return failAt(form.form, error);
         added.push_back(std::move(entry));
-        counts.hashesReplaced += hashes;
-        counts.controlBytesReplaced += controlBytes;
+        filing.hashesReplaced += hashes;
+        filing.controlBytesReplaced += controlBytes;
     }
     for (const auto& [headword, form] : named) {
         bool any = false;
@@ -134,8 +135,8 @@ bool addIrregularForms(WordStore& letters, const std::vector<IrregularForm>& for
             if (!spendMoreText(budget, line.size(), entrySoFar, error))
                 return failAt(headword->word, error);
             headword->meaning += line;
-            counts.hashesReplaced += base.hashes;
-            counts.controlBytesReplaced += base.controlBytes;
+            filing.hashesReplaced += base.hashes;
+            filing.controlBytesReplaced += base.controlBytes;
             any = true;
         }
         counts.named += any;
