@@ -250,17 +250,19 @@ int runPack(const std::vector<std::string>& args, std::ostream& out, Messages& e
     PackOptions options;
     PackDescription pack;
     std::string problem;
-    if (!parsePackOptions(args, options, problem) ||
-        !readLanguages(options.languages, pack.languages, problem) ||
-        (pack.codePage = options.codePage.empty()
-                             ? packCodePageFor(pack.languages, options.letters)
-                             : askedPackCodePage(options.codePage, pack.languages, options.letters,
-                                                 problem)) == nullptr) {
+    const auto wrongUse = [&] {
         err.say(prefix + problem);
         err.say("'wordquill-words pack --help' tells more");
         return kExitUsage;
-    }
+    };
+    if (!parsePackOptions(args, options, problem) ||
+        !readLanguages(options.languages, pack.languages, problem))
+        return wrongUse();
     const PackCodePage* rule = packCodePageFor(pack.languages, options.letters);
+    pack.codePage = options.codePage.empty() ? rule
+                                             : askedPackCodePage(options.codePage, pack.languages,
+                                                                 options.letters, problem);
+    if (pack.codePage == nullptr) return wrongUse();
     if (pack.codePage != rule && pack.codePage->codePage == "utf-8") pack.holdingCodePage = rule;
     std::filesystem::path folder = pathFromText(options.out);
     std::filesystem::path words = folder / "words";
