@@ -28,14 +28,8 @@ bool isThere(int why) {
 
 }  // namespace
 
-fs::path keyPartOf(const fs::path& key) {
-    fs::path part = key;
-    part += ".wordquill-part";
-    return part;
-}
-
 bool writeKeyPart(Trail& trail, const fs::path& key, std::string_view text, std::string& error) {
-    fs::path part = keyPartOf(key);
+    fs::path part = partFileOf(key);
     fs::path named = key;
     StepGuard guard;
     bool made = false;

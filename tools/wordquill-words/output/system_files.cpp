@@ -131,3 +131,9 @@ EntryKind entryKind(const std::filesystem::path& path) {
 }
 
 #endif
+
+std::filesystem::path partFileOf(const std::filesystem::path& file) {
+    std::filesystem::path part = file;
+    part += ".wordquill-part";
+    return part;
+}

@@ -16,6 +16,10 @@ int moveEntry(const std::filesystem::path& from, const std::filesystem::path& to
 // Renames from as to, on one file system, over a file to that is there.
 int replaceEntry(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// FILE.wordquill-part, beside file: where a file is written whole before it
+// is put in the file's place.
+std::filesystem::path partFileOf(const std::filesystem::path& file);
+
 // Creates file, which must not be there (no link is followed: a link of
 // that name is there), and writes bytes into it; made tells whether it was
 // created, also when the writing failed.

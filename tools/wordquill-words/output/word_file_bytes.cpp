@@ -67,8 +67,7 @@ bool writeOrReplaceFile(const std::filesystem::path& file, std::string_view text
                 (what == FileKind::kLink ? ", and a link is never written through" : "");
         return false;
     }
-    std::filesystem::path part = file;
-    part += ".wordquill-part";
+    const std::filesystem::path part = partFileOf(file);
     if (!writeNewFile(part, text, error)) return false;
     int why = replaceEntry(part, file);
     if (why == 0) return true;
