@@ -196,11 +196,13 @@ bool packsDocument(const std::string& tables, const std::string& figuresFile, st
         "unaccounted for, and on figures of the report that differ from its own\n"
         "counts. The tests hold each pack they build against its source the same way\n"
         "(`pack_source_NAME`). `bench/pack_source_check.sh` times the check on every\n"
-        "pack: all 182 hold 4,578,498 source entries and 14,708,417 lines, checked\n"
-        "one after another in 35 s natively and 134 s under Wine, where it takes 7 to\n"
-        "9 s for German-English, English-German and the Littr\xC3\xA9 and 3 s or less for\n"
-        "each of the others; run beside the builds, it makes the packs target take\n"
-        "20 to 22 s instead of 14 on 16 cores.\n"
+        "pack: the 182 packs there were before the romanised ones hold 4,578,498\n"
+        "source entries and 14,708,417 lines, checked one after another in 35 s\n"
+        "natively and 134 s under Wine, where it takes 7 to 9 s for German-English,\n"
+        "English-German and the Littr\xC3\xA9 and 3 s or less for each of the others;\n"
+        "run beside the builds, it made the packs target take 20 to 22 s instead of\n"
+        "14 on 16 cores. The 205 of today hold 5,509,130 source entries and\n"
+        "19,386,450 lines.\n"
         "\n" +
         rows +
         "\n"
